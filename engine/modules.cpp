@@ -1,0 +1,21 @@
+#include "engine/modules.hpp"
+
+#include "engine/data/scene_loader.hpp"
+
+namespace cc {
+
+void installModules(Engine& engine) {
+  auto loader = std::make_unique<SceneLoader>(engine.options().assetDir);
+  std::vector<std::string> list;
+  if (auto e = loader->readSceneList(list); !e.empty()) engine.log().error(e, "data");
+  engine.scenes().setSceneList(std::move(list));
+  engine.scenes().setSource(std::move(loader));
+}
+
+std::unique_ptr<Engine> createEngine(EngineOptions options) {
+  auto engine = std::make_unique<Engine>(std::move(options));
+  installModules(*engine);
+  return engine;
+}
+
+}  // namespace cc

@@ -1,0 +1,14 @@
+#pragma once
+// Builds an engine with every runtime module installed: component types registered, services
+// added, the scene list read. The game adds its own types on top.
+#include <memory>
+
+#include "engine/core/engine.hpp"
+
+namespace cc {
+
+std::unique_ptr<Engine> createEngine(EngineOptions options = {});
+// Registers the module types and services on an engine made by hand (tests).
+void installModules(Engine& engine);
+
+}  // namespace cc

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/automation/automation.hpp"
+#include "engine/modules.hpp"
+#include "engine/platform/platform.hpp"
+#include "tests/support/recorder.hpp"
+
+namespace cc {
+namespace {
+
+struct AutomationTest : ::testing::Test {
+  std::unique_ptr<Engine> engine = createEngine();
+  Automation automation{*engine};
+  AutomationTest() {
+    test::registerTestTypes(engine->registry());
+    Object& o = engine->scene().createObject("Ctl");
+    o.addComponent<test::Recorder>().label = "ctl";
+    engine->scene().createObject("Hud");
+  }
+  Json send(const std::string& line) { return Json::parse(automation.handleLine(line)); }
+};
+
+TEST_F(AutomationTest, GetSetCallAndObject) {
+  EXPECT_EQ(send(R"({"cmd":"set","path":"Ctl","component":"Recorder","field":"counter","value":5})")["value"], 5);
+  EXPECT_EQ(send(R"({"cmd":"get","path":"Ctl","component":"Recorder","field":"counter"})")["value"], 5);
+  EXPECT_EQ(send(R"({"cmd":"set","path":"Ctl","component":"Recorder","field":"target","value":"Hud"})")["value"], "Hud");
+  EXPECT_TRUE(send(R"({"cmd":"call","path":"Ctl","component":"Recorder","method":"add","args":[3]})")["ok"]);
+  EXPECT_EQ(engine->find("Ctl")->getComponent<test::Recorder>()->counter, 8);
+  EXPECT_FLOAT_EQ(send(R"({"cmd":"call","path":"Ctl","component":"Recorder","method":"getSpeed"})")["result"].get<float>(), 1.5f);
+  Json obj = send(R"({"cmd":"object","path":"Ctl"})");
+  EXPECT_EQ(obj["name"], "Ctl");
+  EXPECT_EQ(obj["activeInHierarchy"], true);
+  EXPECT_EQ(send(R"({"cmd":"find","component":"Recorder"})")["paths"], Json::array({"Ctl"}));
+}
+
+TEST_F(AutomationTest, StepTimeLogAndPrefs) {
+  EXPECT_EQ(send(R"({"cmd":"step","frames":3,"dt":0.5})")["frame"], 3);
+  EXPECT_NEAR(send(R"({"cmd":"time"})")["time"].get<double>(), 1.0, 1e-6);
+  EXPECT_EQ(send(R"({"cmd":"advance","seconds":1})")["frame"], 63);
+  EXPECT_TRUE(send(R"({"cmd":"prefs.set","key":"coinsCounter","int":600})")["ok"]);
+  Json p = send(R"({"cmd":"prefs.get","key":"coinsCounter"})");
+  EXPECT_EQ(p["exists"], true);
+  EXPECT_EQ(p["int"], 600);
+  EXPECT_EQ(send(R"({"cmd":"prefs.get","key":"none"})")["exists"], false);
+  engine->log().debug("hello");
+  Json log = send(R"({"cmd":"log"})");
+  EXPECT_EQ(log["lines"].back()["text"], "hello");
+  EXPECT_EQ(send(R"({"cmd":"reachability","value":0})")["value"], 0);
+}
+
+TEST_F(AutomationTest, MalformedLinesAnswerWithTheReasonAndTheSessionGoesOn) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"not json", "not a JSON line"},
+      {"[1,2]", "a request must be a JSON object"},
+      {R"({"frames":3})", "missing field \"cmd\""},
+      {R"({"cmd":"fly"})", "unknown command \"fly\""},
+      {R"({"cmd":"step"})", "missing field \"frames\""},
+      {R"({"cmd":"step","frames":"3"})", "field \"frames\" must be a number"},
+      {R"({"cmd":"step","frames":-1})", "frames must be a whole number"},
+      {R"({"cmd":"object","path":"No/Such"})", "no object at path \"No/Such\""},
+      {R"({"cmd":"get","path":"Ctl","component":"Nope","field":"x"})", "unknown component type \"Nope\""},
+      {R"({"cmd":"get","path":"Hud","component":"Recorder","field":"x"})", "object \"Hud\" has no Recorder"},
+      {R"({"cmd":"get","path":"Ctl","component":"Recorder","field":"x"})", "Recorder has no field \"x\""},
+      {R"({"cmd":"set","path":"Ctl","component":"Recorder","field":"counter","value":"x"})", "expected an integer"},
+      {R"({"cmd":"set","path":"Ctl","component":"Recorder","field":"target","value":"Gone"})", "\"Gone\" names nothing"},
+      {R"({"cmd":"call","path":"Ctl","component":"Recorder","method":"add","args":["x"]})", "add takes an integer"},
+      {R"({"cmd":"call","path":"Ctl","component":"Recorder","method":"fly"})", "Recorder has no method \"fly\""},
+      {R"({"cmd":"load","scene":"../../etc/passwd"})", "not a valid scene name"},
+      {R"({"cmd":"load","scene":999})", "no scene number 999"},
+      {R"({"cmd":"reachability","value":7})", "value must be 0, 1 or 2"},
+      {R"({"cmd":"trigger","path":"Ctl","other":"Hud","event":"bump"})", "event must be enter, stay or exit"},
+  };
+  for (const auto& c : cases) {
+    Json a = send(c.line);
+    EXPECT_EQ(a["ok"], false) << c.line;
+    EXPECT_NE(a["error"].get<std::string>().find(c.error), std::string::npos) << c.line << " -> " << a["error"];
+  }
+  EXPECT_EQ(send(R"({"cmd":"scene"})")["ok"], true) << "still answering";
+}
+
+TEST(AutomationProcess, TheGameAnswersAScriptOnStdin) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("cc-auto-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  {
+    std::ofstream script(dir / "script.jsonl");
+    script << R"({"cmd":"load","scene":"samples/core_min"})" << "\n"
+           << R"({"cmd":"step","frames":2})" << "\n"
+           << "garbage\n"
+           << R"({"cmd":"object","path":"Root/Child"})" << "\n"
+           << R"({"cmd":"quit"})" << "\n";
+  }
+  std::string cmd = std::string(CC_GAME_EXE) + " --headless --automation --data-dir " + (dir / "data").string() + " < " +
+                    (dir / "script.jsonl").string() + " 2>/dev/null";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::vector<Json> answers;
+  char buf[4096];
+  while (std::fgets(buf, sizeof buf, p)) answers.push_back(Json::parse(buf));
+  EXPECT_EQ(::pclose(p), 0);
+  fs::remove_all(dir);
+  ASSERT_EQ(answers.size(), 5u);
+  EXPECT_EQ(answers[0]["ok"], true);
+  EXPECT_EQ(answers[1]["frame"], 2);
+  EXPECT_EQ(answers[2]["ok"], false);
+  EXPECT_EQ(answers[3]["position"], Json::array({1.0, 3.0, 3.0}));
+  EXPECT_EQ(answers[4]["ok"], true);
+}
+
+}  // namespace
+}  // namespace cc

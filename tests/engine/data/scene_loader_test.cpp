@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/data/scene_loader.hpp"
+#include "engine/modules.hpp"
+#include "tests/support/recorder.hpp"
+
+namespace cc {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A throwaway asset folder with a scene list, scenes and prefabs written by each test.
+struct LoaderTest : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("cc-loader-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::unique_ptr<Engine> engine;
+  test::Journal journal;
+
+  LoaderTest() {
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "prefabs");
+    write("scenes/scenes.json", R"({"scenes": ["first", "second"]})");
+    write("scenes/first.json", R"({"objects": [{"name": "Keep", "components": [{"type": "Recorder", "label": "first"}]}]})");
+  }
+  ~LoaderTest() override { fs::remove_all(dir); }
+  void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+  void boot() {
+    EngineOptions o;
+    o.assetDir = dir;
+    engine = createEngine(o);
+    test::registerTestTypes(engine->registry());
+  }
+  std::string load(const std::string& text) {
+    write("scenes/second.json", text);
+    return engine->scenes().loadNow(1);
+  }
+};
+
+TEST_F(LoaderTest, BuildsObjectsComponentsFieldsAndReferences) {
+  boot();
+  ASSERT_EQ(load(R"({"objects": [
+    {"name": "Canvas", "children": [{"name": "Pause", "active": false, "children": [{"name": "Resume"}]}]},
+    {"name": "Ctl", "tag": "GameController", "layer": 5, "position": [1, 2, 3], "euler": [0, 90, 0],
+     "components": [{"type": "Recorder", "counter": 4, "speed": 2.5, "values": [3, 4], "target": "Canvas/Pause/Resume"}]}
+  ]})"), "");
+  Object* ctl = engine->find("Ctl");
+  ASSERT_NE(ctl, nullptr);
+  EXPECT_EQ(ctl->tag(), "GameController");
+  EXPECT_EQ(ctl->layer(), 5);
+  auto* r = ctl->getComponent<test::Recorder>();
+  EXPECT_EQ(r->counter, 4);
+  EXPECT_FLOAT_EQ(r->speed, 2.5f);
+  EXPECT_EQ(r->values, (std::vector<int>{3, 4}));
+  EXPECT_EQ(r->target.get(), engine->find("Canvas/Pause/Resume"));
+  EXPECT_FALSE(engine->find("Canvas/Pause")->activeSelf());
+  EXPECT_EQ(engine->scenes().activeIndex(), 1);
+}
+
+TEST_F(LoaderTest, EachFaultGivesOneLineNamingFileObjectAndFieldAndKeepsTheScene) {
+  boot();
+  ASSERT_EQ(engine->scenes().loadNow(0), "");
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "assets/scenes/second.json: object 'A': unknown component 'Nope'"},
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "bogus": 1}]}]}]})",
+       "assets/scenes/second.json: object 'A/B': Recorder.bogus: unknown field"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": "three"}]}]})",
+       "assets/scenes/second.json: object 'A': Recorder.counter: expected an integer, got string"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "target": "Missing/Thing"}]}]})",
+       "assets/scenes/second.json: object 'A': Recorder.target: \"Missing/Thing\" names nothing"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "values": [1, 2.5]}]}]})",
+       "assets/scenes/second.json: object 'A': Recorder.values: [1]: expected an integer, got number"},
+      {R"({"objects": [{"name": "A", "position": [1, 2]}]})", "assets/scenes/second.json: object 'A': position: expected an array of numbers, got array of size 2"},
+      {R"({"objects": [{"name": "A", "colour": 1}]})", "assets/scenes/second.json: object 'A': unknown key \"colour\""},
+      {R"({"objects": [{"nom": "A"}]})", "assets/scenes/second.json: under '/': every object needs a \"name\" string"},
+      {R"({"objects": [{"name": "A", "prefab": "missing"}]})", "missing.json: cannot open the file"},
+      {R"({"objects": [)", "assets/scenes/second.json: not valid JSON"},
+      {R"([1, 2])", "assets/scenes/second.json: expected {\"objects\": [...]}"},
+  };
+  for (const auto& c : cases) {
+    std::string err = load(c.text);
+    EXPECT_NE(err.find(c.expected), std::string::npos) << "got: " << err;
+    EXPECT_EQ(err.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(engine->scenes().activeIndex(), 0) << "the current scene stays";
+    EXPECT_NE(engine->find("Keep"), nullptr);
+  }
+}
+
+TEST_F(LoaderTest, PrefabsWithOverridesAndInnerReferences) {
+  write("prefabs/crate.json", R"({"name": "Crate", "children": [{"name": "Lid"}],
+    "components": [{"type": "Recorder", "counter": 1, "target": "~/Lid"}]})");
+  boot();
+  ASSERT_EQ(load(R"({"objects": [
+    {"prefab": "crate", "name": "CrateA", "position": [1, 0, 0], "components": [{"type": "Recorder", "counter": 9}]},
+    {"prefab": "crate", "name": "CrateB"}
+  ]})"), "");
+  auto* a = engine->find("CrateA")->getComponent<test::Recorder>();
+  auto* b = engine->find("CrateB")->getComponent<test::Recorder>();
+  EXPECT_EQ(a->counter, 9);
+  EXPECT_EQ(b->counter, 1);
+  EXPECT_EQ(a->target.get(), engine->find("CrateA/Lid"));
+  EXPECT_EQ(b->target.get(), engine->find("CrateB/Lid"));
+  std::string err;
+  Object* c = static_cast<SceneLoader*>(engine->scenes().source())->instantiatePrefab(*engine, engine->scene(), "crate", nullptr, err);
+  ASSERT_NE(c, nullptr) << err;
+  EXPECT_EQ(c->getComponent<test::Recorder>()->target.get(), c->findChild("Lid"));
+  EXPECT_TRUE(c->activeInHierarchy());
+}
+
+TEST_F(LoaderTest, SceneSwitchAtFrameEndAndBackgroundLoadWithProgress) {
+  boot();
+  write("scenes/second.json", R"({"objects": [{"name": "Second"}]})");
+  ASSERT_EQ(engine->scenes().loadNow(0), "");
+  engine->scenes().load(1);
+  EXPECT_EQ(engine->scenes().activeIndex(), 0) << "not before the end of the frame";
+  engine->frame(0.016f);
+  EXPECT_EQ(engine->scenes().activeIndex(), 1);
+
+  auto op = engine->scenes().loadAsync(0);
+  std::vector<float> progress;
+  for (int i = 0; i < 10 && !op->isDone; ++i) {
+    engine->frame(0.016f);
+    progress.push_back(op->progress);
+  }
+  EXPECT_TRUE(op->isDone);
+  EXPECT_GE(progress.size(), 3u) << "spread over several frames";
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+  EXPECT_EQ(engine->scenes().activeIndex(), 0);
+}
+
+TEST_F(LoaderTest, UnsafeSceneNamesAreRefused) {
+  boot();
+  for (std::string bad : {"../secret", "/etc/passwd", "a/../../b", "x;rm"}) {
+    EXPECT_NE(engine->scenes().loadNow(bad).find("not a valid scene name"), std::string::npos) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace cc
