@@ -140,9 +140,9 @@ void Engine::frame(float realDt) {
     if (Component* c = r.get()) destroyNow(*c);
   }
   scenes_.stepBackground();
+  inFrame_ = false;
   scenes_.applyPending();
   flushDestroyed();
-  inFrame_ = false;
 }
 
 void Engine::destroyLater(Object& o, float delay) {
@@ -242,7 +242,7 @@ void Engine::destroyNow(Component& c) {
 void Engine::dontDestroyOnLoad(Object& o) { scenes_.moveToKept(o); }
 
 void Engine::flushDestroyed() {
-  if (inFrame_ && clock_.inFixedStep) return;
+  if (inFrame_) return;  // a hook of something destroyed may still be on the stack
   componentGraveyard_.clear();
   graveyard_.clear();
 }

@@ -58,6 +58,12 @@ std::string SceneManager::build(int index, const std::string& name, std::unique_
 
 std::string SceneManager::loadNow(int index) {
   if (index < 0 || index >= sceneCount()) return "no scene number " + std::to_string(index) + " in the scene list";
+  if (engine_.inFrame()) {
+    // Tearing the scene down under a running hook is not safe: switch at the end of the frame.
+    engine_.log().error("loadNow: called during a frame; scene " + std::to_string(index) + " loads at the end of the frame", "core");
+    load(index);
+    return {};
+  }
   std::unique_ptr<Scene> s;
   if (auto e = build(index, list_[static_cast<std::size_t>(index)], s); !e.empty()) {
     engine_.log().error(e, "data");
@@ -69,6 +75,10 @@ std::string SceneManager::loadNow(int index) {
 
 std::string SceneManager::loadNow(const std::string& name) {
   int index = indexOf(name);
+  if (engine_.inFrame()) {
+    if (index < 0) return "loadNow: scene \"" + name + "\" can only be loaded by name between frames";
+    return loadNow(index);
+  }
   std::unique_ptr<Scene> s;
   if (auto e = build(index, name, s); !e.empty()) {
     engine_.log().error(e, "data");

@@ -155,3 +155,38 @@ TEST_F(LifecycleTest, KeptObjectsSurviveASceneSwitch) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+// Switching scenes from inside an update must not free the caller under its feet.
+struct Switcher : Behaviour {
+  void update() override { object().engine().scenes().loadNow(0); }
+};
+
+TEST(SceneSwitchInFrame, LoadNowFromAHookIsDeferredToTheFrameEnd) {
+  Engine engine;
+  engine.registry().add<Switcher>("Switcher");
+  engine.scenes().setSceneList({"unused"});
+  struct Source : SceneSource {
+    std::string read(const std::string&, std::string& text) override {
+      text = "{}";
+      return {};
+    }
+    std::unique_ptr<Scene> build(Engine& e, const std::string& name, int index, const std::string&, std::string&) override {
+      auto s = std::make_unique<Scene>(e, name, index);
+      s->createObject("Fresh");
+      return s;
+    }
+  };
+  engine.scenes().setSource(std::make_unique<Source>());
+  Ref<Object> old = &engine.scene().createObject("Old");
+  old->addComponent<Switcher>();
+  engine.frame(0.016f);
+  EXPECT_FALSE(old);
+  EXPECT_NE(engine.find("Fresh"), nullptr);
+  EXPECT_EQ(engine.scenes().activeIndex(), 0);
+}
+
+}  // namespace
+}  // namespace cc
