@@ -1,10 +1,14 @@
 #include "engine/modules.hpp"
 
 #include "engine/data/scene_loader.hpp"
+#include "engine/nav/nav_service.hpp"
+#include "engine/nav/nav_types.hpp"
 
 namespace cc {
 
 void installModules(Engine& engine) {
+  registerNavTypes(engine.registry());
+  engine.addService(std::make_unique<NavService>(engine));
   auto loader = std::make_unique<SceneLoader>(engine.options().assetDir);
   std::vector<std::string> list;
   if (auto e = loader->readSceneList(list); !e.empty()) engine.log().error(e, "data");
