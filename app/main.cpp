@@ -1,14 +1,38 @@
-// The game executable: reads the command line, builds the engine with its modules and the game,
-// and runs the frame loop headless, under automation or in a window.
-#include <chrono>
+// The game executable: reads the command line, opens the window where there is a display, builds
+// the engine with its modules and the game, and runs the frame loop, the headless demo or the
+// automation protocol.
+
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
+#include "app/game_loop.hpp"
 #include "app/options.hpp"
 #include "engine/automation/automation.hpp"
 #include "engine/modules.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/window.hpp"
+
+namespace {
+
+bool haveDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+// Shows each finished frame; runs after the renderer's end-of-frame captures.
+class Present : public cc::Service {
+ public:
+  explicit Present(cc::Window& w) : window_(w) {}
+  void endOfFrame() override { window_.swap(); }
+
+ private:
+  cc::Window& window_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   cc::AppOptions opts;
@@ -20,14 +44,28 @@ int main(int argc, char** argv) {
     std::fputs(cc::usageText(), stdout);
     return 0;
   }
+
+  const bool wantWindow = opts.windowed || opts.fullscreen || (!opts.headless && !opts.automation && haveDisplay());
+  std::unique_ptr<cc::Window> window;
+  if (wantWindow) {
+    cc::WindowOptions wo;
+    wo.width = opts.width;
+    wo.height = opts.height;
+    wo.fullscreen = opts.fullscreen;
+    std::string err;
+    window = cc::Window::create(wo, &err);
+    if (!window) std::fprintf(stderr, "cargochase: no window (%s); running headless\n", err.c_str());
+  }
+
   cc::EngineOptions eo;
   if (opts.dataDir) eo.dataDir = *opts.dataDir;
   eo.persistentStore = true;
   eo.seed = opts.seedGiven ? opts.seed : std::random_device{}();
   eo.offline = opts.offline;
-  eo.headless = opts.headless || opts.automation;
+  eo.headless = window == nullptr;
   eo.echoLog = true;
-  auto engine = cc::createEngine(eo);
+  auto engine = cc::createEngine(eo, window.get());
+  if (window) engine->addService(std::make_unique<Present>(*window));
 
   if (opts.automation) {
     cc::Automation automation(*engine);
@@ -39,10 +77,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cargochase: %s\n", err.c_str());
     return 1;
   }
+  if (window) {
+    cc::runWindowed(*engine, *window);
+    return 0;
+  }
   const int frames = opts.frames >= 0 ? opts.frames : 600;
-  auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames && !engine->platform().quitRequested(); ++i) engine->frame(1.0f / 60.0f);
-  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  double secs = cc::runHeadless(*engine, frames);
   std::printf("{\"frames\":%d,\"seconds\":%.3f,\"scene\":\"%s\"}\n", frames, secs, engine->scenes().activeName().c_str());
   return 0;
 }

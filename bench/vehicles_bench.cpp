@@ -9,8 +9,21 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_service.hpp"
+#include "engine/physics/physics_settings.hpp"
+#include "engine/physics/physics_types_registry.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/vehicle/ai_driver.hpp"
 #include "engine/vehicle/driving_ai.hpp"
+#include "engine/vehicle/traffic_manager.hpp"
+#include "engine/vehicle/traffic_spawner.hpp"
 #include "engine/vehicle/traffic_system.hpp"
+#include "engine/vehicle/vehicle_controller.hpp"
+#include "engine/vehicle/vehicle_service.hpp"
+#include "engine/vehicle/vehicle_types_registry.hpp"
 #if __has_include("engine/nav/nav_mesh.hpp")
 #include "engine/nav/nav_mesh.hpp"
 #define CC_BENCH_NAV 1
@@ -217,5 +230,113 @@ void BM_RawBullet30(benchmark::State& state) {
   state.counters["meanKmh"] = sum / double(raw.vehicles.size());
 }
 BENCHMARK(BM_RawBullet30)->Unit(benchmark::kMicrosecond);
+
+// The ring of BM_Vehicles30 built from scene objects and components, as a level is: the physics
+// service syncing transforms and delivering contacts, 20 checkpoint triggers along the road, the
+// player's truck, 2 police AI drivers and a traffic manager with 27 cars. Frames of 1/60 s.
+class GateCounter : public cc::Behaviour {
+ public:
+  int enters = 0;
+  void onTriggerEnter(const cc::Contact&) override { ++enters; }
+};
+
+struct ComponentScene30 {
+  cc::Engine engine;
+  cc::VehicleController* truck = nullptr;
+  cc::TrafficManager* traffic = nullptr;
+  std::vector<GateCounter*> gates;
+
+  ComponentScene30() {
+    cc::registerPhysicsTypes(engine.registry());
+    cc::registerVehicleTypes(engine.registry());
+    engine.addService(std::make_unique<cc::PhysicsService>(engine));
+    engine.addService(std::make_unique<cc::VehicleService>(engine));
+    cc::Scene& sc = engine.scene();
+    sc.createObject("World").addComponent<cc::PhysicsSettings>().groundPlane = true;
+    sc.find("World")->getComponent<cc::PhysicsSettings>()->apply();
+    auto outer = ringLane(3, false);
+    for (int i = 0; i < 20; ++i) {
+      cc::Object& g = sc.createObject("Gate" + std::to_string(i));
+      g.transform().setPosition(outer[std::size_t(i) * outer.size() / 20] + Vec3{0, 2, 0});
+      auto& box = g.addComponent<cc::BoxCollider>();
+      box.size = {14, 4, 14};
+      box.isTrigger = true;
+      gates.push_back(&g.addComponent<GateCounter>());
+    }
+    cc::Object& t = sc.createObject("Truck");
+    t.setTag("Player");
+    truck = &t.addComponent<cc::VehicleController>();
+    truck->teleport(outer[0], cc::Quat::euler(0, 90, 0));
+    auto& ai = t.addComponent<cc::AiDriver>();
+    ai.waypoints = outer;
+    ai.targetSpeed = 70;
+    for (Vec3 at : {Vec3{-kHalfX - 3, 0, 0}, Vec3{kHalfX + 3, 0, 0}}) {
+      cc::Object& p = sc.createObject("Police");
+      auto& v = p.addComponent<cc::VehicleController>();
+      v.preset = cc::VehiclePreset::police;
+      v.rebuild();
+      v.teleport(at, {});
+      p.addComponent<cc::AiDriver>().chaseTarget = &t;
+    }
+    cc::Object& m = sc.createObject("Traffic");
+    for (bool cw : {false, true}) {
+      cc::Object& lane = sc.createObject(cw ? "Inner" : "Outer", &m);
+      for (Vec3 w : ringLane(cw ? -3 : 3, cw)) sc.createObject("W", &lane).transform().setPosition(w);
+    }
+    traffic = &m.addComponent<cc::TrafficManager>();
+    traffic->maxVehicles = 27;
+    traffic->spawnRadius = 2000;
+    traffic->minSpawnDistance = 20;
+    traffic->despawnRadius = 5000;
+    traffic->spawnInterval = 0;
+    traffic->minSpacing = 25;
+    traffic->seed = 3;
+    sc.createObject("Spawner", &m).addComponent<cc::TrafficSpawner>();
+    for (int i = 0; i < 1500 && traffic->carCount() < 27; ++i) engine.frame(kStep);
+    for (int i = 0; i < 300; ++i) engine.frame(kFrame);
+  }
+  ~ComponentScene30() { engine.scenes().switchTo(std::make_unique<cc::Scene>(engine, "end", -1)); }
+};
+
+void BM_VehicleComponents30(benchmark::State& state) {
+  ComponentScene30 scene;
+  for (auto _ : state) scene.engine.frame(kFrame);
+  int enters = 0;
+  for (auto* g : scene.gates) enters += g->enters;
+  state.counters["vehicles"] = 3 + scene.traffic->carCount();
+  state.counters["carsMade"] = double(scene.traffic->system()->cars().size());
+  state.counters["truckKmh"] = scene.truck->speedKmh();
+  state.counters["gateEnters"] = enters;
+}
+BENCHMARK(BM_VehicleComponents30)->Unit(benchmark::kMicrosecond);
+
+// The service's own cost per step: 100 resting crates and 500 static colliders, each compared
+// with its object every step, and the contacts handed out.
+void BM_PhysicsSync600(benchmark::State& state) {
+  cc::Engine engine;
+  cc::registerPhysicsTypes(engine.registry());
+  engine.addService(std::make_unique<cc::PhysicsService>(engine));
+  cc::Scene& sc = engine.scene();
+  auto& ps = sc.createObject("World").addComponent<cc::PhysicsSettings>();
+  ps.groundPlane = true;
+  ps.apply();
+  for (int i = 0; i < 500; ++i) {
+    cc::Object& o = sc.createObject("Wall");
+    o.transform().setPosition({float(i % 25) * 8.0f, 1, float(i / 25) * 8.0f + 300});
+    o.addComponent<cc::BoxCollider>().size = {2, 2, 2};
+  }
+  for (int i = 0; i < 100; ++i) {
+    cc::Object& o = sc.createObject("Crate");
+    o.transform().setPosition({float(i % 10) * 3.0f, 0.5f, float(i / 10) * 3.0f});
+    o.addComponent<cc::BoxCollider>();
+    o.addComponent<cc::RigidBody>().setMass(10);
+  }
+  for (int i = 0; i < 200; ++i) engine.frame(kStep);
+  for (auto _ : state) engine.frame(kStep);
+  state.counters["bodies"] = double(engine.service<cc::PhysicsService>()->bodyCount());
+  state.counters["colliders"] = double(engine.service<cc::PhysicsService>()->colliderCount());
+  engine.scenes().switchTo(std::make_unique<cc::Scene>(engine, "end", -1));
+}
+BENCHMARK(BM_PhysicsSync600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

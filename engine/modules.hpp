@@ -7,8 +7,11 @@
 
 namespace cc {
 
-std::unique_ptr<Engine> createEngine(EngineOptions options = {});
+class Window;
+
+// With a window the renderer draws through OpenGL into it; without one it is the null renderer.
+std::unique_ptr<Engine> createEngine(EngineOptions options = {}, Window* window = nullptr);
 // Registers the module types and services on an engine made by hand (tests).
-void installModules(Engine& engine);
+void installModules(Engine& engine, Window* window = nullptr);
 
 }  // namespace cc

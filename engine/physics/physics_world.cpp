@@ -509,6 +509,29 @@ void PhysicsWorld::rebuildCompound(BodyRec& b) {
   b.compound->recalculateLocalAabb();
 }
 
+bool PhysicsWorld::neverSleep(BodyId id) const {
+  BodyRec* b = body(id);
+  return b && b->desc.neverSleep;
+}
+
+void PhysicsWorld::setNeverSleep(BodyId id, bool never) {
+  BodyRec* b = body(id);
+  if (!b || b->desc.neverSleep == never) return;
+  b->desc.neverSleep = never;
+  if (never) b->rb->setActivationState(DISABLE_DEACTIVATION);
+  else if (!b->desc.kinematic) b->rb->forceActivationState(ACTIVE_TAG);
+}
+
+void PhysicsWorld::setGravity(Vec3 g) {
+  if (!allFinite(g)) return;
+  settings_.gravity = g;
+  world_->setGravity(toBt(g));
+  for (auto& [id, b] : bodies_) {
+    b->rb->setGravity(b->desc.useGravity && !b->desc.kinematic ? toBt(g) : btVector3(0, 0, 0));
+    b->rb->activate(true);
+  }
+}
+
 int PhysicsWorld::bodyLayer(BodyId id) const {
   BodyRec* b = body(id);
   return b ? b->desc.layer : 0;

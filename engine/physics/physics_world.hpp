@@ -23,17 +23,17 @@ struct btOverlapFilterCallback;
 
 namespace cc {
 
-struct PhysicsSettings {
+struct PhysicsWorldSettings {
   Vec3 gravity{0, -9.81f, 0};
   int substeps = 1;  // Bullet steps per step() call
 };
 
 class PhysicsWorld {
  public:
-  using Settings = PhysicsSettings;
+  using Settings = PhysicsWorldSettings;
 
-  PhysicsWorld() : PhysicsWorld(PhysicsSettings{}) {}
-  explicit PhysicsWorld(PhysicsSettings settings);
+  PhysicsWorld() : PhysicsWorld(PhysicsWorldSettings{}) {}
+  explicit PhysicsWorld(PhysicsWorldSettings settings);
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -85,6 +85,8 @@ class PhysicsWorld {
   void setMaxAngularVelocity(BodyId id, float w);
   Vec3 centerOfMass(BodyId id) const;
   void setCenterOfMass(BodyId id, Vec3 local);
+  bool neverSleep(BodyId id) const;
+  void setNeverSleep(BodyId id, bool never);
   int bodyLayer(BodyId id) const;
   void setBodyLayer(BodyId id, int layer);
   bool sleeping(BodyId id) const;
@@ -106,12 +108,16 @@ class PhysicsWorld {
   bool setColliderShape(ColliderId id, const ShapeDesc& shape);
   void setColliderPose(ColliderId id, Vec3 position, Quat rotation);  // static colliders
   void setColliderLayer(ColliderId id, int layer);                    // static colliders, triggers
+  // Hands a collider to another body (kNoId: static, posed at position/rotation) with a new
+  // shape, keeping its id and the contacts it has; they end at the next step if no longer true.
+  bool moveCollider(ColliderId id, BodyId body, const ShapeDesc& shape, Vec3 position = {}, Quat rotation = {});
   BodyId colliderBody(ColliderId id) const;
   std::uintptr_t colliderUser(ColliderId id) const;
 
   // --- layers ---
   void setLayerCollision(int a, int b, bool collide);
   bool layersCollide(int a, int b) const { return layers_.collides(a, b); }
+  void resetLayerCollisions();  // everything collides again
   const LayerMatrix& layers() const { return layers_; }
 
   // --- stepping and events ---
@@ -133,6 +139,7 @@ class PhysicsWorld {
   bool rayAccepts(const btCollisionObject* o, const RayQuery& q) const;
   float substepTime() const { return substepTime_; }
   Vec3 gravity() const { return settings_.gravity; }
+  void setGravity(Vec3 g);
 
  private:
   struct Rec;

@@ -250,6 +250,38 @@ void PhysicsWorld::setColliderLayer(ColliderId id, int layer) {
   }
 }
 
+bool PhysicsWorld::moveCollider(ColliderId id, BodyId bodyId, const ShapeDesc& shape, Vec3 p, Quat q) {
+  ColliderRec* c = collider(id);
+  if (!c || c->plane) return false;
+  BodyRec* owner = nullptr;
+  if (bodyId != kNoId && !(owner = body(bodyId))) return fail("no such body " + std::to_string(bodyId));
+  if (std::string why = validate(shape); !why.empty()) return fail(std::move(why));
+  if (!owner && (!allFinite(p) || !finiteQuatNonZero(q))) return fail("collider pose is not finite");
+  // Unlinking keeps the tracked pairs, so touching contacts carry on as stays.
+  unlink(*c);
+  if (c->owner) {
+    auto& v = c->owner->colliders;
+    v.erase(std::find(v.begin(), v.end(), id));
+  }
+  c->owner = owner;
+  if (owner) owner->colliders.push_back(id);
+  c->desc.shape = shape;
+  c->desc.shape.rotation = shape.rotation.normalized();
+  c->desc.position = p;
+  c->desc.rotation = q.normalized();
+  c->object.reset();
+  buildShape(*c, owner != nullptr);
+  if (!owner || c->desc.trigger) {
+    makeObject(c->object, c->desc.trigger, !owner);
+    c->object->setCollisionShape(c->shape.get());
+    c->object->setUserPointer(c);
+    c->object->setFriction(c->desc.friction);
+    c->object->setRestitution(c->desc.restitution);
+  }
+  if (c->desc.enabled) attach(*c);
+  return true;
+}
+
 BodyId PhysicsWorld::colliderBody(ColliderId id) const {
   ColliderRec* c = collider(id);
   return c && c->owner ? c->owner->id : kNoId;
@@ -271,6 +303,12 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
       c->object->forceActivationState(c->owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
   for (BodyRec* b : std::vector<BodyRec*>(live_)) refreshBody(*b);
+}
+
+void PhysicsWorld::resetLayerCollisions() {
+  for (int a = 0; a < kLayerCount; ++a)
+    for (int b = a; b < kLayerCount; ++b)
+      if (!layers_.collides(a, b)) setLayerCollision(a, b, true);
 }
 
 // --------------------------------------------------------------------------------- stepping

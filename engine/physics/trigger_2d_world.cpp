@@ -31,6 +31,12 @@ void Trigger2DWorld::move(RectId id, Vec2 center) {
   if (it != rects_.end() && std::isfinite(center.x) && std::isfinite(center.y)) it->second.center = center;
 }
 
+void Trigger2DWorld::resize(RectId id, Vec2 size) {
+  auto it = rects_.find(id);
+  if (it != rects_.end() && size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y))
+    it->second.half = size * 0.5f;
+}
+
 void Trigger2DWorld::step() {
   std::unordered_set<std::uint64_t> now;
   for (const auto& [tid, t] : rects_) {

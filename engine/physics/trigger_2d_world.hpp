@@ -24,6 +24,8 @@ class Trigger2DWorld {
   void remove(RectId id);
   void setEnabled(RectId id, bool enabled);
   void move(RectId id, Vec2 center);
+  // Keeps the overlaps it had; a changed overlap shows at the next step.
+  void resize(RectId id, Vec2 size);
   bool has(RectId id) const { return rects_.count(id) != 0; }
 
   // Finds new overlaps between trigger and non-trigger rectangles.

@@ -69,6 +69,11 @@ public:
 
   void setKeepScreenAwake(bool awake);
   bool keepScreenAwake() const { return keepAwake_; }
+
+  // Window focus as the window layer reports it; the game polls it (a running level pauses when
+  // the window loses focus).
+  void notifyFocus(bool focused) { focused_ = focused; }
+  bool hasFocus() const { return focused_; }
   // The window layer applies the flag; a hook set late gets the current value at once.
   void setScreenAwakeHook(std::function<void(bool)> hook);
 
@@ -110,6 +115,7 @@ private:
   std::vector<pid_t> openers_;  // launched openers not yet reaped
 
   bool quitRequested_ = false;
+  bool focused_ = true;
   bool keepAwake_ = false;
   std::function<void(bool)> screenAwake_;
 

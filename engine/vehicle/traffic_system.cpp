@@ -108,7 +108,8 @@ bool TrafficSystem::trySpawn(Vec3 player) {
       cars_.push_back({});
       car = &cars_.back();
       car->model = model;
-      car->vehicle = std::make_unique<Vehicle>(world_, m, pos, rot, settings.layer);
+      const std::uintptr_t user = userFor ? userFor(cars_.size() - 1) : 0;
+      car->vehicle = std::make_unique<Vehicle>(world_, m, pos, rot, settings.layer, user);
       car->ai = std::make_unique<DrivingAi>(*car->vehicle);
       car->ai->watchAhead = true;
     } else {

@@ -55,6 +55,8 @@ class TrafficSystem {
   const std::vector<Car>& cars() const { return cars_; }
 
   std::function<void(Vehicle&)> onSpawn, onDespawn;
+  // The user value given to a new car's body and shapes (index into cars()).
+  std::function<std::uintptr_t(std::size_t index)> userFor;
 
  private:
   bool trySpawn(Vec3 player);

@@ -18,6 +18,11 @@ Trailer::Trailer(PhysicsWorld& world, const VehicleSettings& s, Vec3 position, Q
   vehicle_->setTowBrake(1);  // parked
 }
 
+Trailer::Trailer(PhysicsWorld& world, const VehicleSettings& s, BodyId body, std::uintptr_t user)
+    : vehicle_(std::make_unique<Vehicle>(world, s, body, user)) {
+  vehicle_->setTowBrake(1);
+}
+
 Trailer::~Trailer() { uncouple(); }
 
 bool Trailer::tryCouple(Vehicle& t) {

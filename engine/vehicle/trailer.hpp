@@ -15,6 +15,8 @@ class Trailer {
  public:
   Trailer(PhysicsWorld& world, const VehicleSettings& settings, Vec3 position, Quat rotation, int layer = 0,
           std::uintptr_t user = 0);
+  // On a body someone else owns (see Vehicle).
+  Trailer(PhysicsWorld& world, const VehicleSettings& settings, BodyId body, std::uintptr_t user = 0);
   ~Trailer();
   Trailer(const Trailer&) = delete;
   Trailer& operator=(const Trailer&) = delete;

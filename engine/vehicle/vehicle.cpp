@@ -32,7 +32,7 @@ class Vehicle::Action : public btActionInterface {
 // and treat static colliders (not rigid bodies in Bullet) as fixed ground.
 class Vehicle::Raycaster : public btVehicleRaycaster {
  public:
-  Raycaster(PhysicsWorld& w, BodyId self, int layer) : world_(w), self_(self), layer_(layer), fixed_(0, nullptr, nullptr) {}
+  Raycaster(PhysicsWorld& w, BodyId self) : world_(w), self_(self), fixed_(0, nullptr, nullptr) {}
 
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
     struct Callback : btCollisionWorld::RayResultCallback {
@@ -50,7 +50,7 @@ class Vehicle::Raycaster : public btVehicleRaycaster {
       }
     } cb;
     cb.world = &world_;
-    cb.q.layerMask = world_.layers().mask(layer_);
+    cb.q.layerMask = world_.layers().mask(world_.bodyLayer(self_));  // follows layer changes
     cb.q.ignoreBody = self_;
     world_.bullet().rayTest(from, to, cb);
     if (!cb.hasHit()) return nullptr;
@@ -64,7 +64,6 @@ class Vehicle::Raycaster : public btVehicleRaycaster {
  private:
   PhysicsWorld& world_;
   BodyId self_;
-  int layer_;
   btRigidBody fixed_;
 };
 
@@ -83,6 +82,24 @@ Vehicle::Vehicle(PhysicsWorld& world, const VehicleSettings& s, Vec3 position, Q
   d.maxAngularVelocity = 14;
   d.user = user;
   body_ = world.addBody(d);
+  build(user);
+}
+
+Vehicle::Vehicle(PhysicsWorld& world, const VehicleSettings& s, BodyId body, std::uintptr_t user)
+    : world_(world), settings_(s), body_(body), ownsBody_(false) {
+  assert(s.validate().empty() && "vehicle settings must be validated by the caller");
+  assert(world.hasBody(body) && "the vehicle's body must exist");
+  world.setMass(body_, s.mass);
+  world.setCenterOfMass(body_, s.centerOfMass);
+  world.setAngularDrag(body_, 0.1f);
+  world.setMaxAngularVelocity(body_, 14);
+  world.setNeverSleep(body_, true);
+  build(user);
+}
+
+void Vehicle::build(std::uintptr_t user) {
+  const VehicleSettings& s = settings_;
+  PhysicsWorld& world = world_;
   for (const BoxPart& part : s.chassis) {
     ColliderDesc c;
     c.shape.type = ShapeType::box;
@@ -90,7 +107,7 @@ Vehicle::Vehicle(PhysicsWorld& world, const VehicleSettings& s, Vec3 position, Q
     c.shape.size = part.size;
     c.friction = 0.4f;
     c.user = user;
-    world.addCollider(body_, c);
+    chassis_.push_back(world.addCollider(body_, c));
   }
   btRigidBody* rb = world.bulletBody(body_);
 
@@ -105,7 +122,7 @@ Vehicle::Vehicle(PhysicsWorld& world, const VehicleSettings& s, Vec3 position, Q
   tuning.m_frictionSlip = s.frictionSlip;
   tuning.m_maxSuspensionForce = s.mass * 9.81f * 3.0f;
 
-  raycaster_ = std::make_unique<Raycaster>(world, body_, layer);
+  raycaster_ = std::make_unique<Raycaster>(world, body_);
   vehicle_ = std::make_unique<btRaycastVehicle>(tuning, rb, raycaster_.get());
   vehicle_->setCoordinateSystem(0, 1, 2);
   for (const AxleSettings& a : s.axles) {
@@ -125,7 +142,12 @@ Vehicle::Vehicle(PhysicsWorld& world, const VehicleSettings& s, Vec3 position, Q
 Vehicle::~Vehicle() {
   if (towed_) towed_->uncouple();
   if (enabled_) world_.bullet().removeAction(action_.get());
-  world_.removeBody(body_, ContactEnd::silent);
+  if (ownsBody_) {
+    world_.removeBody(body_, ContactEnd::silent);
+  } else {
+    for (ColliderId c : chassis_) world_.removeCollider(c, ContactEnd::silent);
+    world_.setNeverSleep(body_, false);
+  }
 }
 
 void Vehicle::setInput(float throttle, float steer, float brake, bool handbrake) {

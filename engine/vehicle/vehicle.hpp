@@ -2,6 +2,8 @@
 // One wheeled vehicle on Bullet's raycast vehicle: engine with a torque curve and an automatic
 // gearbox, brakes, speed-sensitive steering, anti-roll, damage and self-righting. Input comes
 // from the player or an AI driver through setInput().
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -19,6 +21,10 @@ class Vehicle {
   // The world must outlive the vehicle. Check settings.validate() first: bad settings assert.
   Vehicle(PhysicsWorld& world, const VehicleSettings& settings, Vec3 position, Quat rotation,
           int layer = 0, std::uintptr_t user = 0);
+  // Builds on a body someone else owns (a scene object's rigid body): sets its mass, centre of
+  // mass and damping, adds the chassis boxes; the destructor takes them off again and leaves
+  // the body.
+  Vehicle(PhysicsWorld& world, const VehicleSettings& settings, BodyId body, std::uintptr_t user = 0);
   ~Vehicle();
   Vehicle(const Vehicle&) = delete;
   Vehicle& operator=(const Vehicle&) = delete;
@@ -45,6 +51,7 @@ class Vehicle {
 
   float damage() const { return damage_; }  // 0 intact .. 1 wrecked
   void repair() { damage_ = 0; }
+  void setDamage(float d) { damage_ = std::isfinite(d) ? std::clamp(d, 0.0f, 1.0f) : 0.0f; }
   void requestRepair() { repairRequested_ = true; }
   std::function<void(float damage)> onDamaged;
 
@@ -83,6 +90,7 @@ class Vehicle {
   friend class Trailer;
   class Action;
   class Raycaster;
+  void build(std::uintptr_t user);
   void fixedStep(float dt);
   float engineTorque(float rpm) const;
   void drive(float dt, float fwd);
@@ -93,6 +101,8 @@ class Vehicle {
   PhysicsWorld& world_;
   VehicleSettings settings_;
   BodyId body_ = kNoId;
+  bool ownsBody_ = true;
+  std::vector<ColliderId> chassis_;
   std::unique_ptr<Raycaster> raycaster_;
   std::unique_ptr<btRaycastVehicle> vehicle_;
   std::unique_ptr<Action> action_;

@@ -1,0 +1,62 @@
+#include "app/game_loop.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/engine.hpp"
+#include "engine/input/input_service.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/render/window.hpp"
+
+namespace cc {
+
+namespace {
+
+void resized(Engine& engine, Window& window) {
+  const int w = window.drawableWidth(), h = window.drawableHeight();
+  if (auto* r = engine.service<RenderService>()) r->setScreenSize(w, h);
+  if (auto* in = engine.service<InputService>()) in->input().setScreenSize(w, h);
+}
+
+}  // namespace
+
+void runWindowed(Engine& engine, Window& window) {
+  using Clock = std::chrono::steady_clock;
+  resized(engine, window);
+  auto last = Clock::now();
+  InputService* input = engine.service<InputService>();
+  while (!engine.platform().quitRequested()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) engine.platform().requestQuit();
+      if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+        resized(engine, window);
+      }
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.platform().notifyFocus(false);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.platform().notifyFocus(true);
+      if (input) input->input().handleSdlEvent(e);
+    }
+    auto now = Clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    engine.frame(dt);  // presents through the window's end-of-frame service
+    // Without vsync, hold the frame rate the game asked for.
+    const int fps = engine.platform().targetFrameRate();
+    if (fps > 0) {
+      auto budget = std::chrono::duration<double>(1.0 / fps);
+      auto spent = Clock::now() - now;
+      if (spent < budget) std::this_thread::sleep_for(budget - spent - std::chrono::microseconds(500));
+    }
+  }
+}
+
+double runHeadless(Engine& engine, int frames) {
+  auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames && !engine.platform().quitRequested(); ++i) engine.frame(1.0f / 60.0f);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace cc

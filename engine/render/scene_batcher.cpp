@@ -1,0 +1,170 @@
+#include "engine/render/scene_batcher.hpp"
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <tuple>
+#include "engine/core/object.hpp"
+#include "engine/render/mesh_library.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_service.hpp"
+
+namespace cc {
+
+void CullView::computePlanes() {
+  // Rows of the clip matrix combine into the six planes (left, right, bottom, top, near, far).
+  auto row = [&](int r, int c) { return viewProj.m[c * 4 + r]; };
+  for (int i = 0; i < 6; ++i) {
+    const int axis = i / 2;
+    const float sign = (i % 2 == 0) ? 1.0f : -1.0f;
+    for (int c = 0; c < 4; ++c) planes[i][c] = row(3, c) + sign * row(axis, c);
+    const float len = std::sqrt(planes[i][0] * planes[i][0] + planes[i][1] * planes[i][1] + planes[i][2] * planes[i][2]);
+    if (len > 1e-12f)
+      for (float& v : planes[i]) v /= len;
+  }
+}
+
+bool CullView::sphereVisible(Vec3 c, float r) const {
+  const float d = (c - position).length();
+  if (d - r > farDistance) return false;
+  if (minScreenSize > 0 && d > r && r * projScale < minScreenSize * d) return false;
+  for (const auto& p : planes)
+    if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r) return false;
+  return true;
+}
+
+size_t SceneBatcher::KeyHash::operator()(const Key& k) const {
+  auto mix = [](size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); };
+  auto f = [](float x) { std::uint32_t u; std::memcpy(&u, &x, 4); return static_cast<size_t>(u); };
+  const SurfaceParams& s = k.surface;
+  size_t h = k.mesh;
+  h = mix(h, s.texture);
+  h = mix(h, f(s.textureOffset.x));
+  h = mix(h, f(s.textureOffset.y));
+  h = mix(h, f(s.textureScale.x));
+  h = mix(h, f(s.textureScale.y));
+  h = mix(h, (s.emission ? 1u : 0u) | (s.unlit ? 2u : 0u) | (s.transparent ? 4u : 0u) | (s.doubleSided ? 8u : 0u));
+  h = mix(h, f(s.emissionColor.r) ^ (f(s.emissionColor.g) << 1) ^ (f(s.emissionColor.b) << 2));
+  return mix(h, static_cast<size_t>(k.order));
+}
+
+SceneBatcher::~SceneBatcher() = default;
+
+namespace {
+float maxScale(const Mat4& m) {
+  const float sx = Vec3{m.m[0], m.m[1], m.m[2]}.length();
+  const float sy = Vec3{m.m[4], m.m[5], m.m[6]}.length();
+  const float sz = Vec3{m.m[8], m.m[9], m.m[10]}.length();
+  return std::max(sx, std::max(sy, sz));
+}
+bool staticCandidate(MeshRenderer* r, const MeshEntry* e) { return r->isStatic && e && e->slots.size() == 1; }
+}  // namespace
+
+void SceneBatcher::prepare(RenderService& service, const std::vector<MeshRenderer*>& renderers) {
+  scratchStatic_.clear();
+  for (MeshRenderer* r : renderers)
+    if (r->isStatic) scratchStatic_.push_back(r);
+  bool same = !staticDirty_ && scratchStatic_.size() == members_.size();
+  for (size_t i = 0; same && i < scratchStatic_.size(); ++i) {
+    MeshRenderer* r = scratchStatic_[i];
+    const StaticMember& m = members_[i];
+    const MeshEntry* e = r->resolveMesh(service);
+    const Material* mat = r->sharedMaterials()[0].get();
+    same = m.renderer == r && m.material == mat && m.version == mat->version() && m.mesh == (e ? e->id : kNoMesh);
+  }
+  if (!same) rebuildStatic(service);
+}
+
+void SceneBatcher::release(RenderService& service) {
+  for (StaticGroup& g : groups_) service.device().destroyMesh(g.mesh);
+  groups_.clear();
+  members_.clear();
+  staticDirty_ = true;
+}
+
+void SceneBatcher::rebuildStatic(RenderService& service) {
+  for (StaticGroup& g : groups_) service.device().destroyMesh(g.mesh);
+  groups_.clear();
+  members_.clear();
+  staticDirty_ = false;
+  // Group key: surface, layer, sorting order, 128 m cell; the colour is baked into the vertices.
+  struct GroupKey {
+    Key key;
+    int layer, cx, cz;
+  };
+  std::vector<std::pair<GroupKey, Mesh>> merged;
+  std::unordered_map<Key, std::vector<size_t>, KeyHash> byKey;
+  for (MeshRenderer* r : scratchStatic_) {
+    const MeshEntry* e = r->resolveMesh(service);
+    const std::shared_ptr<Material>& mat = r->sharedMaterials()[0];
+    members_.push_back({r, mat.get(), mat->version(), e ? e->id : kNoMesh});
+    if (!staticCandidate(r, e) || !e->mesh) continue;
+    const Mat4 model = r->modelMatrix();
+    const Vec3 c = model.transformPoint(e->bounds.center());
+    GroupKey gk{{kNoMesh, mat->surface(), r->sortingOrder}, r->object().layer(),
+                static_cast<int>(std::floor(c.x / 128.0f)), static_cast<int>(std::floor(c.z / 128.0f))};
+    size_t slot = merged.size();
+    bool found = false;
+    for (size_t i : byKey[gk.key]) {
+      const GroupKey& o = merged[i].first;
+      if (o.layer == gk.layer && o.cx == gk.cx && o.cz == gk.cz) { slot = i; found = true; break; }
+    }
+    if (!found) {
+      byKey[gk.key].push_back(slot);
+      merged.push_back({gk, Mesh{}});
+    }
+    merged[slot].second.append(*e->mesh, model, mat->color());
+  }
+  for (auto& [gk, mesh] : merged) {
+    StaticGroup g;
+    g.mesh = service.device().createMesh(mesh);
+    if (g.mesh == kNoMesh) continue;
+    g.surface = gk.key.surface;
+    const Bounds b = mesh.bounds();
+    g.centre = b.center();
+    g.radius = b.radius();
+    g.layer = gk.layer;
+    g.order = gk.key.order;
+    groups_.push_back(g);
+  }
+}
+
+void SceneBatcher::build(RenderService& service, const CullView& view, const std::vector<MeshRenderer*>& renderers,
+                         std::vector<MeshBatch>& out) {
+  index_.clear();
+  auto batchFor = [&](MeshId mesh, const SurfaceParams& s, int order) -> MeshBatch& {
+    Key k{mesh, s, s.transparent ? order : 0};
+    auto [it, inserted] = index_.emplace(k, out.size());
+    if (inserted) {
+      out.push_back({});
+      out.back().mesh = mesh;
+      out.back().surface = s;
+    }
+    return out[it->second];
+  };
+  for (const StaticGroup& g : groups_) {
+    if (!(view.cullingMask & (1 << (g.layer & 31)))) continue;
+    if (!view.sphereVisible(g.centre, g.radius)) continue;
+    batchFor(g.mesh, g.surface, g.order).instances.push_back({Mat4::identity(), Color::white()});
+  }
+  for (MeshRenderer* r : renderers) {
+    const MeshEntry* e = r->resolveMesh(service);
+    if (!e) continue;
+    if (staticCandidate(r, e)) continue;  // drawn through its static group
+    if (!(view.cullingMask & (1 << (r->object().layer() & 31)))) continue;
+    const Mat4 model = r->modelMatrix();
+    const Vec3 c = model.transformPoint(e->bounds.center());
+    const float radius = e->bounds.radius() * maxScale(model);
+    const float limit = r->cullDistance > 0 ? r->cullDistance : service.cullDistance;
+    if ((c - view.position).length() - radius > limit) continue;
+    if (!view.sphereVisible(c, radius)) continue;
+    const auto& mats = r->sharedMaterials();
+    for (size_t s = 0; s < e->slots.size(); ++s) {
+      if (e->slots[s] == kNoMesh) continue;
+      const Material& m = *mats[std::min(s, mats.size() - 1)];
+      batchFor(e->slots[s], m.surface(), r->sortingOrder).instances.push_back({model, m.color()});
+    }
+  }
+}
+
+}  // namespace cc

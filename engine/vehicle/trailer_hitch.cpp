@@ -1,0 +1,93 @@
+#include "engine/vehicle/trailer_hitch.hpp"
+
+#include <cmath>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/physics/physics_service.hpp"
+#include "engine/vehicle/vehicle_controller.hpp"
+#include "engine/vehicle/vehicle_service.hpp"
+
+namespace cc {
+
+VehicleSettings TrailerHitch::settings() const {
+  VehicleSettings s = VehicleSettings::trailer();
+  if (mass > 0) s.mass = mass;
+  return groundOrigin(s);
+}
+
+std::string TrailerHitch::check() const {
+  if (!std::isfinite(reach) || reach <= 0) return "reach must be positive";
+  if (!std::isfinite(mass) || mass < 0) return "mass must be zero (the preset's) or more";
+  return settings().validate();
+}
+
+VehicleController* TrailerHitch::tractor() const {
+  auto* vs = engine().service<VehicleService>();
+  return vs && coupled() ? vs->controllerFor(trailer_->tractor()) : nullptr;
+}
+
+Ref<Object> TrailerHitch::tractorObject() const {
+  VehicleController* t = tractor();
+  return t ? Ref<Object>(&t->object()) : Ref<Object>();
+}
+
+void TrailerHitch::uncouple() {
+  if (trailer_) trailer_->uncouple();
+}
+
+void TrailerHitch::onEnable() { build(); }
+void TrailerHitch::onDisable() { teardown(); }
+
+void TrailerHitch::build() {
+  if (trailer_) return;
+  PhysicsService* ps = engine().service<PhysicsService>();
+  if (!ps) return;
+  if (std::string why = check(); !why.empty()) {
+    engine().log().error("TrailerHitch on '" + object().path() + "': " + why, "vehicle");
+    return;
+  }
+  rb_ = object().getComponent<RigidBody>();
+  if (!rb_) rb_ = &object().addComponent<RigidBody>();
+  RigidBody& rb = *rb_;
+  const VehicleSettings s = settings();
+  rb.setMass(s.mass);
+  rb.setAngularDrag(0.1f);
+  rb.setMaxAngularVelocity(14);
+  const BodyId body = rb.ensureBody();
+  if (body == kNoId) return;
+  key_ = ps->addExternal(object(), this);
+  trailer_ = std::make_unique<Trailer>(ps->world(), s, body, key_);
+  trailer_->reach = reach;
+  trailer_->onCoupled = [this](Trailer&, Vehicle& t) {
+    auto* vs = engine().service<VehicleService>();
+    VehicleController* c = vs ? vs->controllerFor(&t) : nullptr;
+    engine().log().debug("TrailerHitch: '" + object().path() + "' coupled to '" + (c ? c->object().path() : "?") + "'", "vehicle");
+    if (c && onCoupled) onCoupled(*this, *c);
+  };
+  trailer_->onUncoupled = [this](Trailer&, Vehicle& t) {
+    auto* vs = engine().service<VehicleService>();
+    VehicleController* c = vs ? vs->controllerFor(&t) : nullptr;
+    if (onUncoupled) onUncoupled(*this, c);
+  };
+  rb.addUser(this);
+}
+
+void TrailerHitch::teardown() {
+  if (!trailer_) return;
+  if (RigidBody* rb = rb_.get()) rb->removeUser(this);
+  trailer_.reset();
+  if (PhysicsService* ps = engine().service<PhysicsService>()) ps->removeExternal(key_);
+  key_ = 0;
+}
+
+void TrailerHitch::fixedUpdate() {
+  if (!trailer_) build();
+  if (!trailer_) return;
+  trailer_->reach = reach;
+  auto* vs = engine().service<VehicleService>();
+  std::vector<Vehicle*> tractors = vs ? vs->tractors() : std::vector<Vehicle*>{};
+  trailer_->update(engine().clock().fixedDeltaTime, tractors);
+}
+
+}  // namespace cc
