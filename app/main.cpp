@@ -9,10 +9,16 @@
 
 #include "app/game_loop.hpp"
 #include "app/options.hpp"
+#include "engine/ads/ads_service.hpp"
+#include "engine/ads/scripted_ad_sdk.hpp"
 #include "engine/automation/automation.hpp"
 #include "engine/modules.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/window.hpp"
+#include "game/core/game_automation.hpp"
+#include "game/frontend/mobile_controls.hpp"
+#include "game/frontend/modes_hub.hpp"
+#include "game/game_types.hpp"
 
 namespace {
 
@@ -66,9 +72,16 @@ int main(int argc, char** argv) {
   eo.echoLog = true;
   auto engine = cc::createEngine(eo, window.get());
   if (window) engine->addService(std::make_unique<Present>(*window));
+  cc::registerGameTypes(engine->registry());
+  cc::MobileControls::install(*engine);
+  if (opts.adTestPanel) engine->addService(std::make_unique<cc::AdTestPanelOption>());
 
   if (opts.automation) {
     cc::Automation automation(*engine);
+    cc::addModuleCommands(automation, *engine);
+    // Under automation the test decides every advertising event.
+    engine->service<cc::AdsService>()->setSdk(std::make_unique<cc::ScriptedAdSdk>());
+    cc::addGameAutomation(automation, *engine);
     automation.run(std::cin, std::cout);
     return 0;
   }

@@ -17,6 +17,7 @@ const char* usageText() {
          "  --data-dir PATH        folder for the store and screenshots\n"
          "  --seed N               seed of the random generator\n"
          "  --offline              behave as if there were no internet connection\n"
+         "  --ad-test-panel        offer the ad test panel on the modes hub\n"
          "  --scene N              scene number to start in (default 0)\n"
          "  --frames N             headless: frames to run before quitting\n";
 }
@@ -49,6 +50,8 @@ std::string parseOptions(int argc, char** argv, AppOptions& o) {
       o.fullscreen = true;
     } else if (a == "--offline") {
       o.offline = true;
+    } else if (a == "--ad-test-panel") {
+      o.adTestPanel = true;
     } else if (a == "--resolution") {
       auto v = value("--resolution");
       if (!v) return "--resolution needs WxH";

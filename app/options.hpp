@@ -17,6 +17,7 @@ struct AppOptions {
   std::uint64_t seed = 0;
   bool seedGiven = false;
   bool offline = false;
+  bool adTestPanel = false;
   int scene = 0;
   int frames = -1;  // headless: frames to run (-1: the demo's default)
 };

@@ -1,0 +1,22 @@
+#pragma once
+// The on-screen control scheme that the driving level's vehicle controls follow. The main menu
+// and the level controller switch it; the stored "controllerType" brings it back next start.
+#include "engine/core/service.hpp"
+
+namespace cc {
+
+class Engine;
+
+class MobileControls : public Service {
+ public:
+  enum class Scheme { TouchButtons, SteeringWheel };
+  Scheme scheme = Scheme::TouchButtons;
+
+  // Adds the service; the game does it at start-up, before any frame runs.
+  static MobileControls& install(Engine& engine);
+  // The engine's instance, added on first use when it was not installed. Adding it while the
+  // services run their frame hooks (a tap, an ad event) is a misuse and is reported.
+  static MobileControls& of(Engine& engine);
+};
+
+}  // namespace cc

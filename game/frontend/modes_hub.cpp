@@ -1,0 +1,47 @@
+#include "game/frontend/modes_hub.hpp"
+
+#include "engine/core/engine.hpp"
+#include "game/core/game_constants.hpp"
+#include "game/frontend/frontend_common.hpp"
+#include "game/frontend/ui_access.hpp"
+
+namespace cc {
+
+bool modesHub::adTestPanelEnabled(Engine& engine) { return engine.service<AdTestPanelOption>() != nullptr; }
+
+void modesHub::start() {
+  btnPressed = false;
+  engine().setTimeScale(1);
+  frontend::unPauseListener(engine());
+  ui::show(adTestButton.get(), adTestPanelEnabled(engine()));
+  ui::show(adTestPanel.get(), false);
+}
+
+void modesHub::loadMode(int sceneNumber) {
+  if (btnPressed) return;
+  if (sceneNumber < 0 || sceneNumber >= engine().scenes().sceneCount()) {
+    engine().log().error("modesHub: there is no scene " + std::to_string(sceneNumber), "frontend");
+    return;
+  }
+  btnPressed = true;
+  invoke("resetVar", 0.3f);
+  frontend::buttonSound(engine());
+  gameConstants::loadSpecificScene(engine(), sceneNumber);
+}
+
+void modesHub::back() {
+  if (btnPressed) return;
+  btnPressed = true;
+  invoke("resetVar", 0.3f);
+  frontend::buttonSound(engine());
+  gameConstants::loadSpecificScene(engine(), 0);
+}
+
+void modesHub::showAdTestPanel(int value) {
+  frontend::buttonSound(engine());
+  ui::show(adTestPanel.get(), value != 0 && adTestPanelEnabled(engine()));
+}
+
+void modesHub::resetVar() { btnPressed = false; }
+
+}  // namespace cc

@@ -1,0 +1,27 @@
+#include "game/game_types.hpp"
+
+#include "engine/core/registry.hpp"
+#include "game/ads/mob_ads_network.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/frontend/frontend_types.hpp"
+#include "game/level/course_types.hpp"
+#include "game/level/game_controler.hpp"
+
+namespace cc {
+
+void registerGameTypes(Registry& reg) {
+  MobAdsNetwork::registerType(reg);
+  gameControler::registerType(reg);
+  registerCourseTypes(reg);
+  registerFrontendTypes(reg);
+}
+
+void resetGameStatics() {
+  GameManager::reset();
+  GameManager2::reset();
+  gameControler::resetStatics();
+  MobAdsNetwork::reset();
+  resetFrontendStatics();
+}
+
+}  // namespace cc

@@ -1,0 +1,13 @@
+#pragma once
+// Registers every game behaviour with its configured fields and the methods that scene data,
+// delayed calls, controls and automation call by name.
+namespace cc {
+
+class Registry;
+
+void registerGameTypes(Registry& reg);
+// Forgets the game's statics: the shared records, the controller and ad manager instances, the
+// ad objects (tests start each case fresh).
+void resetGameStatics();
+
+}  // namespace cc

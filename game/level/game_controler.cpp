@@ -1,0 +1,438 @@
+#include "game/level/game_controler.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio/audio_service.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/nav/nav_agent.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/render/mini_map.hpp"
+#include "engine/store/store.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/vehicle/chase_camera.hpp"
+#include "engine/vehicle/vehicle_controller.hpp"
+#include "game/ads/mob_ads_network.hpp"
+#include "game/core/game_constants.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/frontend/mobile_controls.hpp"
+#include "game/level/police_and_fuel.hpp"
+
+namespace cc {
+
+namespace {
+
+// Writes only when the content changes, from a stack buffer: the frame loop allocates nothing.
+void showText(Text* t, std::string_view s) {
+  if (t && t->text != s) t->text.assign(s.data(), s.size());
+}
+
+void showInt(Text* t, int v) {
+  char buf[16];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  showText(t, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
+// "00" formatting of a whole number: two digits at least, a minus sign before negatives.
+char* twoDigits(char* out, int v) {
+  if (v < 0) {
+    *out++ = '-';
+    v = -v;
+  }
+  if (v < 10) *out++ = '0';
+  return std::to_chars(out, out + 12, v).ptr;
+}
+
+void enable(const Ref<Canvas>& c, bool on) {
+  if (Canvas* canvas = c.get()) canvas->setEnabled(on);
+}
+
+void setActive(const Ref<Object>& o, bool on) {
+  if (Object* obj = o.get()) obj->setActive(on);
+}
+
+// "{0:00}:{1:00}" of whole minutes and whole seconds (the remainder keeps the sign of the time).
+std::string_view formatCountdown(float timer, char (&buf)[32]) {
+  // Kept within what an int holds, whatever automation or data put in the timer.
+  if (!(timer > -1e8f)) timer = -1e8f;
+  if (timer > 1e8f) timer = 1e8f;
+  const int minutes = static_cast<int>(std::floor(timer / 60.0f));
+  const int seconds = static_cast<int>(std::floor(std::fmod(timer, 60.0f)));
+  char* p = twoDigits(buf, minutes);
+  *p++ = ':';
+  p = twoDigits(p, seconds);
+  return std::string_view(buf, static_cast<std::size_t>(p - buf));
+}
+
+}  // namespace
+
+void gameControler::PlayerData::describe(RecordFields<PlayerData>& f) {
+  using P = PlayerData;
+  f.add("PlayerCars", &P::PlayerCars)
+      .add("fading", &P::fading)
+      .add("playerCam", &P::playerCam)
+      .add("pointsText", &P::pointsText)
+      .add("CamRef", &P::CamRef)
+      .add("TutorialCanvas", &P::TutorialCanvas)
+      .add("steerImage", &P::steerImage)
+      .add("buttonImage", &P::buttonImage)
+      .add("steerOnOffSprite", &P::steerOnOffSprite)
+      .add("buttonOnOffSprite", &P::buttonOnOffSprite)
+      .add("checkPointSound", &P::checkPointSound)
+      .add("LevelSpeedLimits", &P::LevelSpeedLimits)
+      .add("speedLimitText", &P::speedLimitText)
+      .add("truckSpeed", &P::truckSpeed)
+      .add("fuelBar", &P::fuelBar)
+      .add("refillFuelText", &P::refillFuelText)
+      .add("fuelWatchAdPopup", &P::fuelWatchAdPopup)
+      .add("noInternetPopup", &P::noInternetPopup)
+      .add("PoliceCars", &P::PoliceCars)
+      .add("navAgent", &P::navAgent)
+      .add("lifes", &P::lifes)
+      .add("trafficManagers", &P::trafficManagers)
+      .add("trafficSpawners", &P::trafficSpawners)
+      .add("environments", &P::environments)
+      .add("map", &P::map)
+      .add("mapScript", &P::mapScript)
+      .add("healthPointText", &P::healthPointText)
+      .add("gamePlaySound", &P::gamePlaySound)
+      .add("levelCompleteSound", &P::levelCompleteSound)
+      .add("levelFailSound", &P::levelFailSound)
+      .add("mapIcons", &P::mapIcons);
+}
+
+// ---- set-up ----------------------------------------------------------------------------------
+
+void gameControler::awake() {
+  Instance = this;
+  restartBool = false;
+  menuPressed = false;
+
+  GameManager& gm = GameManager::Instance();
+  gm.pointName = nullptr;
+  gm.pointsCounter = 0;
+  gm.wallDetected = false;
+  gm.IsFalling = false;
+  gm.IsMountainClimbed = false;
+  gm.hideController = false;
+  gm.IsPowerOn = false;
+  gm.unStableState = false;
+  gm.triggerPassed = false;
+  gm.downTriggerPassed = false;
+  gm.safelanding = false;
+  gm.pointScore = 5;
+  gm.totalLevelPointScore = 0;
+  gm.countHurdlesParent = 0;
+  gm.patchCounter = 0;
+
+  engine().platform().setTargetFrameRate(60);
+
+  GameManager2::Instance().deadTargets = 0;
+  gm.timeStarter = 30;
+  gm.isTruckHit = false;
+  gm.GameChances = 3;
+  gm.checkTrailerAttached = false;
+  gm.followTruck = false;
+
+  Store& store = engine().store();
+  if (store.getInt(gameConstants::tutorialWatched) == 0) store.setInt(gameConstants::tutorialWatched, 1);
+
+  vibOnce = false;
+  score = 0;
+  playAnim = false;
+  engine().setTimeScale(1);
+
+  Init();
+  playAnim = true;
+
+  level_ = store.getInt(gameConstants::currentLevel);
+  if (!validLevel()) {
+    engine().log().error("gameControler: level " + std::to_string(level_) + " has no level object, time or speed limit (" +
+                             std::to_string(gameLevels.size()) + " levels); the level is not set up",
+                         "game");
+    return;
+  }
+  const std::size_t li = static_cast<std::size_t>(level_ - 1);
+  totalTime = levelTime[li];
+  setActive(gameLevels[li], true);
+
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, playerData.LevelSpeedLimits[li]);
+  showText(playerData.speedLimitText.get(), std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+
+  const int car = gm.carNumber;
+  Object* truck = truckObject();
+  if (!truck) {
+    engine().log().error("gameControler: PlayerCars has no vehicle " + std::to_string(car), "game");
+  } else {
+    TruckScipt = truck->getComponent<VehicleController>();
+    truck->setActive(true);
+    if (Object* pos = engine().scene().findByName("TruckPos", true)) {
+      truck->transform().setPosition(pos->transform().position());
+      truck->transform().setRotation(pos->transform().rotation());
+      if (VehicleController* v = TruckScipt.get()) v->teleport(pos->transform().position(), pos->transform().rotation());
+      if (Object* agent = playerData.navAgent.get()) agent->transform().setPosition(pos->transform().position());
+    } else {
+      engine().log().error("gameControler: the scene has no object \"TruckPos\"", "game");
+    }
+    if (MiniMap* m = playerData.mapScript.get()) m->setTarget(truck);
+  }
+  Timer = levelTime[li];
+  ActiveTraffic(*this);
+}
+
+bool gameControler::validLevel() const {
+  return level_ >= 1 && static_cast<std::size_t>(level_) <= gameLevels.size() &&
+         static_cast<std::size_t>(level_) <= levelTime.size() &&
+         static_cast<std::size_t>(level_) <= playerData.LevelSpeedLimits.size();
+}
+
+void gameControler::Init() {
+  Object* parent = LevelsParent.get();
+  if (!parent) return;
+  for (const auto& child : parent->children()) gameLevels.emplace_back(child.get());
+}
+
+Object* gameControler::truckObject() const {
+  const int car = GameManager::Instance().carNumber;
+  if (car < 0 || static_cast<std::size_t>(car) >= playerData.PlayerCars.size()) return nullptr;
+  return playerData.PlayerCars[static_cast<std::size_t>(car)].get();
+}
+
+// ---- first frame -----------------------------------------------------------------------------
+
+void gameControler::start() {
+  starttime = false;
+  hideControls();
+  GameStory();
+
+  Store& store = engine().store();
+  if (store.getInt(gameConstants::rateText) == 0) store.setInt(gameConstants::rateText, 1);
+
+  AudioService* audio = engine().service<AudioService>();
+  if (audio) audio->setListenerVolume(store.getFloat(gameConstants::gameVolume));
+  if (gameConstants::playBgSound) {
+    Object* bg = engine().scene().findByName("bgSound");
+    bgAudio = bg ? bg->getComponent<AudioSource>() : nullptr;
+    if (AudioSource* music = bgAudio.get()) {
+      music->clip = playerData.gamePlaySound;
+      music->ignoreListenerVolume = true;
+      music->play();
+    } else {
+      engine().log().error("gameControler: the scene has no active object \"bgSound\" with an AudioSource", "game");
+    }
+  }
+  const float musicVolume = store.getFloat(gameConstants::bgVolume);
+  if (musicVolume != 1.0f) {
+    if (AudioSource* music = bgAudio.get()) music->volume = musicVolume;
+  } else {
+    // With music on, effects play at 0.6 whatever "Volume" holds.
+    if (audio) audio->setListenerVolume(0.6f);
+    if (AudioSource* music = bgAudio.get()) music->volume = 1.0f;
+  }
+
+  GameManager& gm = GameManager::Instance();
+  gm.checkPointCounter = 0;
+  setAudioPaused(false);
+  gm.runTargetDead = 0;
+  gm.targetDead = false;
+  gm.remainingTarget = 0;
+  IsNextLevelLoaded = false;
+
+  if (level_ == 5) {
+    for (std::size_t i = 0; i < 2 && i < playerData.mapIcons.size(); ++i) {
+      if (MiniMapIcon* icon = playerData.mapIcons[i].get()) icon->hide();
+    }
+  }
+  hideBannerIfAds();
+  invoke("setAgentActive", 5);
+}
+
+// ---- frame loop ------------------------------------------------------------------------------
+
+void gameControler::update() {
+  showInt(playerData.truckSpeed.get(), static_cast<int>(getVehicleSpeed()));  // truncated toward zero
+
+  const GameManager& gm = GameManager::Instance();
+  showInt(playerData.pointsText.get(), gm.gameMode != 0 ? gameConstants::getMoney(engine()) : gm.totalLevelPointScore);
+
+  if (!gameOver && !gameWin && !gamePause && !resetAgain) policeCheck();
+
+  if (menuPressed) engine().setTimeScale(1);
+
+  if (starttime) countdownStep();
+
+  if (Image* fuel = playerData.fuelBar.get()) fuel->setFillAmount(totalTime != 0 ? Timer / totalTime : 0);
+
+  hideBannerIfAds();
+}
+
+void gameControler::countdownStep() {
+  if (Timer > 0) {
+    Timer -= engine().clock().deltaTime;
+    char buf[32];
+    showText(timetxt.get(), formatCountdown(Timer, buf));
+  }
+  if (Timer <= 1 && !gameOver && !gameWin) {
+    if (!vibOnce) {
+      vibOnce = true;
+      vibrate();
+      hideControls();
+      gameOver = true;
+      gameOverFunc();
+    }
+    setTruckControl(false);
+  }
+}
+
+void gameControler::policeCheck() { speedLimitCheck(*this); }
+
+// ---- story, controls, tutorial ---------------------------------------------------------------
+
+void gameControler::GameStory() {
+  if (playAnim) {
+    setActive(Story, true);
+  } else {
+    hidegamestory();
+  }
+}
+
+void gameControler::hidegamestory() {
+  if (stopReapeat) return;
+  starttime = true;
+  stopReapeat = true;
+  setActive(Story, false);
+  hideBannerIfAds();
+  showControls();
+  if (level_ == 1) {
+    Store& store = engine().store();
+    if (store.getInt(gameConstants::tutorialWatched) == 1) {
+      setTruckControl(false);
+      store.setInt(gameConstants::tutorialWatched, 2);
+      enable(playerData.TutorialCanvas, true);
+      invoke("HideTutorial", 4);
+    }
+    GameManager::Instance().showtag = false;
+  }
+  playButtonSound();
+}
+
+void gameControler::hideControls() {
+  if (!gameCanvas.empty()) enable(gameCanvas[0], false);
+  if (gameCanvas.size() > 2) enable(gameCanvas[2], false);
+  enable(playerData.map, false);
+  GameManager::Instance().hideController = true;
+}
+
+void gameControler::showControls() {
+  GameManager::Instance().hideController = false;
+  if (!gameCanvas.empty()) enable(gameCanvas[0], true);
+  if (gameCanvas.size() > 2) enable(gameCanvas[2], true);
+  enable(playerData.map, true);
+}
+
+void gameControler::setSteerController(int num) {
+  Image* button = playerData.buttonImage.get();
+  Image* steer = playerData.steerImage.get();
+  if (num == 1) {
+    engine().store().setInt(gameConstants::controllerType, 1);
+    MobileControls::of(engine()).scheme = MobileControls::Scheme::TouchButtons;
+    if (button) button->sprite = playerData.buttonOnOffSprite[0];
+    if (steer) steer->sprite = playerData.steerOnOffSprite[1];
+  } else {
+    engine().store().setInt(gameConstants::controllerType, 2);
+    MobileControls::of(engine()).scheme = MobileControls::Scheme::SteeringWheel;
+    if (steer) steer->sprite = playerData.steerOnOffSprite[0];
+    if (button) button->sprite = playerData.buttonOnOffSprite[1];
+  }
+  if (button) button->setNativeSize();
+  if (steer) steer->setNativeSize();
+}
+
+void gameControler::HideTutorial() {
+  enable(playerData.TutorialCanvas, false);
+  setTruckControl(true);
+}
+
+void gameControler::setAgentActive() {
+  Object* agent = playerData.navAgent.get();
+  if (!agent) return;
+  // The agent and the behaviour that makes it follow the truck.
+  for (const auto& c : agent->components()) {
+    if (dynamic_cast<NavAgent*>(c.get()) || dynamic_cast<Behaviour*>(c.get())) c->setEnabled(true);
+  }
+}
+
+Routine gameControler::counting() {
+  co_await waitSeconds(1.3);
+  showText(gameCountText.get(), "2");
+  co_await waitSeconds(1.3);
+  showText(gameCountText.get(), "1");
+  co_await waitSeconds(1.3);
+  showText(gameCountText.get(), "GO");
+}
+
+Routine gameControler::playAnimation() {
+  setActive(playerCam, false);
+  co_await waitSeconds(12);
+  if (Behaviour* fade = fadingScript.get()) fade->setEnabled(true);
+  co_await waitSeconds(2);
+  setActive(playerCam, true);
+  co_await waitSeconds(1);
+  playAnim = false;
+  GameStory();
+  co_await waitSeconds(1);
+  if (Behaviour* fade = fadingScript.get()) fade->setEnabled(false);
+}
+
+float gameControler::getVehicleSpeed() {
+  VehicleController* v = TruckScipt.get();
+  return v ? v->speedKmh() : 0.0f;
+}
+
+void gameControler::startGame() { setAudioPaused(false); }
+
+// ---- small helpers ---------------------------------------------------------------------------
+
+void gameControler::playButtonSound() {
+  if (gameConstants::playBgSound) gameConstants::playBtnSound(engine());
+}
+
+void gameControler::vibrate() {
+  if (engine().store().getInt(gameConstants::vibSetting) == 1) engine().platform().vibrate();
+}
+
+void gameControler::setAudioPaused(bool paused) {
+  if (AudioService* audio = engine().service<AudioService>()) audio->setPaused(paused);
+}
+
+void gameControler::setTruckControl(bool on) {
+  if (VehicleController* v = TruckScipt.get()) v->setCanControl(on);
+}
+
+void gameControler::hideBannerIfAds() {
+  if (!gameConstants::showAds) return;
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
+}
+
+void gameControler::setPopUp(int index, bool on) {
+  if (index < 0 || static_cast<std::size_t>(index) >= popUps.size()) {
+    engine().log().error("gameControler: no pop-up " + std::to_string(index) + " (popUps has " +
+                             std::to_string(popUps.size()) + ")",
+                         "game");
+    return;
+  }
+  setActive(popUps[static_cast<std::size_t>(index)], on);
+}
+
+bool gameControler::popUpActive(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= popUps.size()) return false;
+  Object* o = popUps[static_cast<std::size_t>(index)].get();
+  return o && o->activeSelf();
+}
+
+}  // namespace cc

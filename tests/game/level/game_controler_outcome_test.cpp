@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_service.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/store/store.hpp"
+#include "game/ads/mob_ads_network.hpp"
+#include "game/core/game_manager.hpp"
+#include "tests/game/level/level_fixture.hpp"
+
+namespace cc::test {
+namespace {
+
+struct LevelOutcomeTest : LevelFixture {
+  void win() {
+    gc().gameWin = true;
+    gc().gameWinFunc();
+  }
+  void lose() {
+    gc().gameOver = true;
+    gc().gameOverFunc();
+  }
+};
+
+TEST_F(LevelOutcomeTest, WinUnlocksOnlyFromTheHighestUnlockedLevelAndPicksThePanel) {
+  struct Case {
+    int unlocked, played, unlockedAfter, panel;
+  };
+  const Case cases[] = {{3, 3, 4, 0}, {3, 1, 3, 0}, {5, 5, 5, 4}, {1, 1, 2, 0}};
+  store().setInt("vibSetting", 1);
+  for (const auto& k : cases) {
+    GameManager::reset();  // no rating prompt in the way
+    store().setInt("Level", k.unlocked);
+    openLevel(k.played);
+    gc().hidegamestory();
+    const int vibrations = engine->platform().vibrationCount();
+    win();
+    EXPECT_EQ(store().getInt("Level"), k.unlockedAfter) << k.unlocked << "/" << k.played;
+    EXPECT_EQ(popUpShown(), k.panel) << k.unlocked << "/" << k.played;
+    EXPECT_FALSE(active("Canvas/PopUps/Unlock"));
+    EXPECT_TRUE(GameManager::Instance().hideController);
+    EXPECT_TRUE(engine->service<AudioService>()->paused());
+    EXPECT_EQ(engine->platform().vibrationCount(), vibrations + 1);
+  }
+}
+
+TEST_F(LevelOutcomeTest, WinIgnoredWhilePausedAfterALossOrWithoutTheFlag) {
+  openLevel(2);
+  gc().gameWinFunc();  // gameWin not set
+  EXPECT_EQ(popUpShown(), -1);
+  gc().pauseGame1();
+  win();
+  EXPECT_EQ(popUpShown(), 3);
+  gc().gameWin = false;
+  gc().resumeGame();
+  lose();
+  win();
+  EXPECT_EQ(popUpShown(), 2);
+  EXPECT_EQ(store().getInt("coinsCounter"), 0);
+}
+
+TEST_F(LevelOutcomeTest, CountUpRunsOneStepPerFrameWhileTheCoinsArriveAtOnce) {
+  for (int balance : {500, 99000}) {
+    store().setInt("coinsCounter", balance);
+    openLevel(2);
+    win();
+    EXPECT_EQ(store().getInt("coinsCounter"), balance == 500 ? 580 : 99000);
+    std::vector<int> shown;
+    for (int i = 0; i < 100 && gc().score < 80; ++i) {
+      frames(1);
+      shown.push_back(std::stoi(text("Canvas/PopUps/LevelComplete/Reward")));
+      EXPECT_EQ(text("Canvas/PopUps/LastLevelComplete/Reward"), text("Canvas/PopUps/LevelComplete/Reward"));
+    }
+    std::vector<int> expected(80);
+    for (int i = 0; i < 80; ++i) expected[static_cast<std::size_t>(i)] = i + 1;
+    EXPECT_EQ(shown, expected);
+    frames(5);
+    EXPECT_EQ(gc().score, 80);
+  }
+}
+
+TEST_F(LevelOutcomeTest, RatingPromptFromTheThirdWinUntilAnsweredAndAgainThreeWinsAfterARefusal) {
+  struct Case {
+    const char* name;
+    int refuseOnWin;  // 0: never answered
+    std::vector<int> promptedOn;
+  };
+  const Case cases[] = {
+      {"unanswered", 0, {3, 4, 5, 6}},
+      {"refused on the third", 3, {3, 6}},
+  };
+  for (const auto& k : cases) {
+    GameManager::reset();
+    store().setInt("rate", 0);
+    std::vector<int> prompted;
+    for (int w = 1; w <= 6; ++w) {
+      openLevel(2);
+      win();
+      if (gc().popUpActive(5)) prompted.push_back(w);
+      if (w == k.refuseOnWin) {
+        gc().notRate();
+        EXPECT_FALSE(gc().popUpActive(5));
+      }
+    }
+    EXPECT_EQ(prompted, k.promptedOn) << k.name;
+  }
+  // Rating: never again, and the store page opens.
+  GameManager::reset();
+  for (int w = 1; w <= 3; ++w) {
+    openLevel(2);
+    win();
+  }
+  ASSERT_TRUE(gc().popUpActive(5));
+  gc().rateUs();
+  EXPECT_EQ(store().getInt("rate"), 2);
+  EXPECT_EQ(engine->platform().lastUrl(), "market://details?id=com.cargochase.game");
+  for (int w = 1; w <= 4; ++w) {
+    openLevel(2);
+    win();
+    EXPECT_FALSE(gc().popUpActive(5));
+  }
+}
+
+TEST_F(LevelOutcomeTest, PauseBeforeTheCountdownThenResumeInCareerStartsIt) {
+  openLevel(2);
+  ASSERT_FALSE(gc().starttime);
+  gc().pauseGame1();
+  EXPECT_TRUE(gc().gamePause);
+  EXPECT_EQ(popUpShown(), 3);
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_TRUE(engine->service<AudioService>()->paused());
+  gc().pauseGame1();  // already paused: nothing
+  gc().resumeGame();
+  EXPECT_FALSE(gc().gamePause);
+  EXPECT_EQ(popUpShown(), -1);
+  EXPECT_TRUE(gc().starttime);
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_FALSE(GameManager::Instance().hideController);
+  const float before = gc().Timer;
+  frames(10);
+  EXPECT_LT(gc().Timer, before);
+}
+
+TEST_F(LevelOutcomeTest, PauseInFreeModeLeavesTheCountdownStoppedAfterResume) {
+  GameManager::Instance().gameMode = 1;
+  openLevel(2);
+  gc().hidegamestory();
+  frames(5);
+  gc().pauseGame1();
+  gc().resumeGame();
+  EXPECT_FALSE(gc().starttime);
+  const float held = gc().Timer;
+  frames(30);
+  EXPECT_FLOAT_EQ(gc().Timer, held);
+}
+
+TEST_F(LevelOutcomeTest, LossShowsThePanelAtOnceAndFreezesTimeHalfASecondLater) {
+  openLevel(2);
+  gc().hidegamestory();
+  frames(2);
+  const std::size_t fails = starts("fail_jingle");
+  lose();
+  EXPECT_EQ(popUpShown(), 2);
+  EXPECT_EQ(store().getInt("levelRestarted"), 2);
+  EXPECT_FALSE(gc().starttime);
+  EXPECT_EQ(timeScale(), 1);
+  seconds(0.45f);
+  EXPECT_EQ(timeScale(), 1);
+  seconds(0.1f);
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_EQ(starts("fail_jingle"), fails + 1);
+  // A loss reported again repeats its steps; one after the win or while paused is ignored.
+  gc().gameOverFunc();
+  frames(1);
+  EXPECT_EQ(starts("fail_jingle"), fails + 2);
+}
+
+TEST_F(LevelOutcomeTest, SetGameOverWaitsTwoSecondsOfScaledTime) {
+  openLevel(2);
+  gc().gameOver = true;
+  gc().setGameOver();
+  engine->setTimeScale(0);
+  seconds(3);
+  EXPECT_EQ(popUpShown(), -1);
+  engine->setTimeScale(1);
+  seconds(2.05f);
+  EXPECT_EQ(popUpShown(), 2);
+}
+
+TEST_F(LevelOutcomeTest, NextLevelPressedTwiceLoadsOnce) {
+  openLevel(2);
+  win();
+  const std::size_t clicks = starts("button_click");
+  gc().nextLevel();
+  gc().nextLevel();
+  EXPECT_EQ(store().getInt("currentLevel"), 3);
+  Ref<gameControler> old = gameControler::Instance;
+  frames(1);
+  EXPECT_FALSE(old) << "the scene was loaded again";
+  EXPECT_EQ(engine->scenes().activeIndex(), sceneNumber);
+  EXPECT_TRUE(active("Levels/Level3"));
+  EXPECT_EQ(store().getInt("currentLevel"), 3);
+  EXPECT_EQ(timeScale(), 1);
+  frames(1);
+  EXPECT_GE(starts("button_click"), clicks + 2);
+}
+
+TEST_F(LevelOutcomeTest, RestartLoadsTheSameLevelAgain) {
+  openLevel(4);
+  lose();
+  seconds(1);
+  ASSERT_EQ(timeScale(), 0);
+  gc().restart();
+  EXPECT_EQ(timeScale(), 1);
+  frames(2);
+  EXPECT_TRUE(active("Levels/Level4"));
+  EXPECT_FALSE(gc().gameOver);
+  EXPECT_EQ(store().getInt("currentLevel"), 4);
+}
+
+TEST_F(LevelOutcomeTest, MenuFromTheFrozenLossPanelStillReachesTheMenu) {
+  openLevel(2);
+  lose();
+  seconds(1);
+  ASSERT_EQ(timeScale(), 0);
+  gc().menuBtn();
+  EXPECT_TRUE(gc().menuPressed);
+  EXPECT_TRUE(gc().popUpActive(6));
+  gc().gameOverFunc();  // a loss after the menu is ignored
+  EXPECT_FALSE(gc().isInvoking("showLossAd"));
+  seconds(4.2f);
+  EXPECT_EQ(engine->scenes().activeIndex(), 0) << engine->log().entries().back().text;
+}
+
+TEST_F(LevelOutcomeTest, RewardedOfferShowsTheGrantedOrFailedPanel) {
+  openLevel(2);
+  lose();
+  gc().showRewarded();  // no ad loaded: failure at once
+  EXPECT_TRUE(gc().popUpActive(8));
+  gc().hideFailPopup();
+  EXPECT_FALSE(gc().popUpActive(8));
+  MobAdsNetwork* ads = MobAdsNetwork::instance.get();
+  ASSERT_NE(ads, nullptr);
+  ads->InitializeAds();
+  ASSERT_EQ(sdk().next("init"), "");
+  frames(1);
+  ASSERT_EQ(sdk().next("rewarded.loaded"), "");
+  frames(1);
+  gc().showRewarded();
+  ASSERT_EQ(sdk().next("rewarded.earnedReward"), "");
+  frames(1);
+  EXPECT_TRUE(gc().popUpActive(7));
+  EXPECT_FALSE(gc().popUpActive(8));
+}
+
+}  // namespace
+}  // namespace cc::test

@@ -1,0 +1,126 @@
+#include "tests/game/level/level_fixture.hpp"
+
+#include "engine/ads/ads_service.hpp"
+#include "engine/audio/audio_service.hpp"
+#include "engine/audio/audio_types.hpp"
+#include "engine/audio/clip_library.hpp"
+#include "engine/audio/null_audio_device.hpp"
+#include "engine/data/scene_loader.hpp"
+#include "engine/physics/physics_service.hpp"
+#include "engine/physics/physics_types_registry.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/render/render_module.hpp"
+#include "engine/tween/tween_service.hpp"
+#include "engine/tween/tween_types.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_types.hpp"
+#include "engine/vehicle/vehicle_service.hpp"
+#include "engine/vehicle/vehicle_types_registry.hpp"
+#include "game/game_types.hpp"
+
+namespace cc::test {
+
+LevelFixture::LevelFixture() {
+  resetGameStatics();
+  // By hand rather than with every module: the level needs few, and short stand-in clips.
+  engine = std::make_unique<Engine>();
+  Engine& e = *engine;
+  auto loader = std::make_unique<SceneLoader>(e.options().assetDir);
+  std::vector<std::string> list;
+  EXPECT_EQ(loader->readSceneList(list), "");
+  e.scenes().setSceneList(std::move(list));
+  e.scenes().setSource(std::move(loader));
+  e.platform().setLaunchUrls(false);
+  Registry& reg = e.registry();
+  if (!reg.find("AudioSource")) registerAudioTypes(reg);
+  if (!reg.find("Text")) registerUiTypes(reg);
+  if (!reg.find("MiniMap")) registerRenderTypes(reg);
+  if (!reg.find("RigidBody")) registerPhysicsTypes(reg);
+  if (!reg.find("VehicleController")) registerVehicleTypes(reg);
+  if (!reg.find("TweenPlayer")) registerTweenTypes(reg);
+  registerGameTypes(reg);
+  if (!e.service<AudioService>()) {
+    // Short stand-ins for the clips the level plays: synthesising the real music per test is slow.
+    auto clips = std::make_shared<ClipLibrary>();
+    for (const char* name : {clips::EngineHum, clips::PoliceSiren, clips::Horn, clips::ButtonClick, clips::CoinPickup,
+                             clips::CheckpointChime, clips::WinJingle, clips::FailJingle, clips::Splash, clips::Crash,
+                             clips::Cheer, clips::MenuMusic, clips::DrivingMusic}) {
+      clips->add(AudioClip{name, 1000, 1, std::vector<float>(200, 0.1f), false});
+    }
+    e.addService(std::make_unique<AudioService>(e, std::make_unique<NullAudioDevice>(), clips));
+  }
+  if (!e.service<TweenService>()) e.addService(std::make_unique<TweenService>(e));
+  if (!e.service<PhysicsService>()) e.addService(std::make_unique<PhysicsService>(e));
+  if (!e.service<VehicleService>()) e.addService(std::make_unique<VehicleService>(e));
+  if (!e.service<AdsService>()) e.addService(std::make_unique<AdsService>(e, std::make_unique<ScriptedAdSdk>()));
+  e.service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
+  sceneNumber = e.scenes().indexOf("samples/driving_min");
+}
+
+LevelFixture::~LevelFixture() {
+  engine.reset();
+  resetGameStatics();
+}
+
+void LevelFixture::openLevel(int level) {
+  store().setInt("currentLevel", level);
+  if (store().getInt("Level") == 0) store().setInt("Level", 1);
+  reopen();
+}
+
+void LevelFixture::reopen() {
+  ASSERT_EQ(engine->scenes().loadNow(sceneNumber), "");
+  frames(1);
+}
+
+void LevelFixture::frames(int n, float dt) {
+  for (int i = 0; i < n; ++i) engine->frame(dt);
+}
+
+void LevelFixture::seconds(float s, float dt) { frames(static_cast<int>(s / dt + 0.5f), dt); }
+
+gameControler& LevelFixture::gc() {
+  gameControler* g = gameControler::Instance.get();
+  EXPECT_NE(g, nullptr);
+  return *g;
+}
+
+Object& LevelFixture::at(const std::string& path) {
+  Object* o = engine->find(path);
+  EXPECT_NE(o, nullptr) << path;
+  return *o;
+}
+
+bool LevelFixture::active(const std::string& path) { return at(path).activeSelf(); }
+
+std::string LevelFixture::text(const std::string& path) {
+  Text* t = at(path).getComponent<Text>();
+  return t ? t->text : "<no text>";
+}
+
+int LevelFixture::popUpShown() const {
+  int shown = -1;
+  gameControler* g = gameControler::Instance.get();
+  for (int i = 0; g && i < 9; ++i) {
+    if (g->popUpActive(i)) shown = shown == -1 ? i : -2;
+  }
+  return shown;
+}
+
+std::size_t LevelFixture::starts(const std::string& clip) {
+  auto* dev = dynamic_cast<NullAudioDevice*>(&engine->service<AudioService>()->system().device());
+  if (!dev) return 0;
+  std::size_t n = 0;
+  for (const auto& s : dev->starts()) n += s.clip == clip ? 1 : 0;
+  return n;
+}
+
+ScriptedAdSdk& LevelFixture::sdk() { return *engine->service<AdsService>()->scripted(); }
+
+std::size_t LevelFixture::adCalls(const std::string& name, const std::string& format) {
+  std::size_t n = 0;
+  for (const auto& c : sdk().calls()) n += (c.call == name && (format.empty() || c.format == format)) ? 1 : 0;
+  return n;
+}
+
+}  // namespace cc::test
