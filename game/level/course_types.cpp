@@ -19,6 +19,7 @@
 #include "game/level/pump_refill_sysystem.hpp"
 #include "game/level/red_zone_alert.hpp"
 #include "game/level/trailer_coupling_watch.hpp"
+#include "game/level/truck_reset.hpp"
 #include "game/level/water_game_over.hpp"
 
 namespace cc {
@@ -88,6 +89,7 @@ void registerCourseTypes(Registry& reg) {
       .readOnly("GameControler", [](const finalPoint& f) { return f.GameControler; })
       .method("levelComp", &finalPoint::levelComp);
 
+  reg.add<TruckReset>("TruckReset");
   reg.add<TrailerCouplingWatch>("TrailerCouplingWatch").method("trailerCoupled", &TrailerCouplingWatch::trailerCoupled);
 
   reg.add<BookReadingScript>("BookReadingScript")

@@ -156,6 +156,8 @@ class gameControler : public Behaviour {
   void hideFuelPopup();
   void hideInternetPopup();
   void repairCar();
+  void resetCarFromStart(int n);
+  void GeneratePath();
 
   // Hooks of the climb course's hold control and its recorded layout.
   void stopPlayerFalling();

@@ -14,6 +14,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/level/police_and_fuel.hpp"
+#include "game/level/screenshot_gallery.hpp"
 
 namespace cc {
 
@@ -22,6 +23,8 @@ void gameControler::FuelRefill() { cc::FuelRefill(*this); }
 void gameControler::hideFuelPopup() { cc::hideFuelPopup(*this); }
 void gameControler::hideInternetPopup() { cc::hideInternetPopup(*this); }
 void gameControler::repairCar() { cc::repairCar(*this); }
+void gameControler::resetCarFromStart(int n) { cc::resetCarFromStart(*this, n); }
+void gameControler::GeneratePath() { cc::GeneratePath(*this); }
 
 void gameControler::stopPlayerFalling() {
   if (gameWin || gameOver) return;
@@ -144,6 +147,8 @@ void gameControler::registerType(Registry& reg) {
       .method("hideFuelPopup", &G::hideFuelPopup)
       .method("hideInternetPopup", &G::hideInternetPopup)
       .method("repairCar", &G::repairCar)
+      .method("resetCarFromStart", &G::resetCarFromStart)
+      .method("GeneratePath", &G::GeneratePath)
       .method("stopPlayerFalling", &G::stopPlayerFalling)
       .method("stopFallFunc", &G::stopFallFunc)
       .method("resetRestartBool", &G::resetRestartBool)

@@ -9,6 +9,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/level/course_links.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/level/truck_reset.hpp"
 
 namespace cc {
 
@@ -202,7 +203,7 @@ void resetCarFromStart(gameControler& gc, int /*unused*/) {
     rb->setVelocity({});
     rb->setAngularVelocity({});
   }
-  gc.startRoutine(setMeshBlink(gc, coupled));
+  TruckReset::on(gc).restart(setMeshBlink(gc, coupled));
 }
 
 Routine setMeshBlink(gameControler& gc, bool trailerCoupled) {

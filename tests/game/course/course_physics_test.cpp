@@ -123,6 +123,11 @@ TEST_F(CoursePhysicsTest, RepairMendsTheDamageOfACrash) {
   truck().getComponent<RigidBody>()->setVelocity({0, 0, 25});
   for (int i = 0; i < 120 && truckVc().damage() <= 0; ++i) step(1);
   ASSERT_GT(truckVc().damage(), 0.0f);
+  advance(1.5);  // the crash is over
+  ASSERT_GT(truckVc().damage(), 0.0f);
+  // Back off the wall so the repair is not undone by a fresh scrape.
+  engine().destroyNow(wall);
+  truck().getComponent<RigidBody>()->setVelocity({0, 0, 0});
   gc().repairCar();
   step(2);
   EXPECT_FLOAT_EQ(truckVc().damage(), 0.0f);

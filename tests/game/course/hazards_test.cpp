@@ -139,9 +139,10 @@ TEST_F(HazardTest, WaterOneSecondBeforeTheCountdownEndsLosesThroughTheWater) {
   trigger("Levels/Level1/Water");
 }
 
-TEST_F(HazardTest, FallVolumeRightsTheTruckEvenDuringAReset) {
+TEST_F(HazardTest, FallVolumeRightsTheTruckEvenDuringAResetAndRestartsIt) {
   load();
-  gc().resetAgain = true;
+  resetCarFromStart(gc(), 1);
+  advance(1.5);
   const Vec3 before = truck().transform().position();
   trigger("Levels/Level1/Fall");
   EXPECT_TRUE(gc().resetAgain);
@@ -149,6 +150,11 @@ TEST_F(HazardTest, FallVolumeRightsTheTruckEvenDuringAReset) {
   EXPECT_NEAR(after.y - before.y, 1.0f, 0.05f);
   EXPECT_GE(after.x - before.x, 0.5f - 1e-3f);
   EXPECT_LE(after.x - before.x, 0.7f + 1e-3f);
+  // The first reset's end no longer applies: the restarted one runs its full 2.3 s.
+  advance(1.5);
+  EXPECT_TRUE(gc().resetAgain);
+  advance(0.9);
+  EXPECT_FALSE(gc().resetAgain);
 }
 
 TEST_F(HazardTest, TwoResetsWithinTheirRoutineMoveTheTruckOnce) {
