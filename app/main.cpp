@@ -2,6 +2,7 @@
 // the engine with its modules and the game, and runs the frame loop, the headless demo or the
 // automation protocol.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +20,10 @@
 #include "game/frontend/mobile_controls.hpp"
 #include "game/frontend/modes_hub.hpp"
 #include "game/game_types.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/level/game_controler.hpp"
+#include "game/world/autopilot.hpp"
+#include "engine/store/store.hpp"
 
 namespace {
 
@@ -37,6 +42,52 @@ class Present : public cc::Service {
  private:
   cc::Window& window_;
 };
+
+// Without a display: a career level driven by the autopilot, then its outcome and figures.
+int runDemo(cc::Engine& engine, const cc::AppOptions& opts) {
+  const int level = opts.level > 0 ? opts.level : 1;
+  const int driving = 3;
+  const int scene = opts.scene > 0 ? opts.scene : driving;
+  cc::Store& store = engine.store();
+  if (store.getInt("Level") < level) store.setInt("Level", level);
+  store.setInt("currentLevel", level);
+  if (auto err = engine.scenes().loadNow(scene); !err.empty()) {
+    std::fprintf(stderr, "cargochase: %s\n", err.c_str());
+    return 1;
+  }
+  if (scene != driving) {
+    const int frames = opts.frames >= 0 ? opts.frames : 600;
+    double secs = cc::runHeadless(engine, frames);
+    std::printf("{\"scene\":\"%s\",\"frames\":%d,\"seconds\":%.3f}\n", engine.scenes().activeName().c_str(), frames, secs);
+    return 0;
+  }
+  cc::gameControler* gc = cc::gameControler::Instance.get();
+  if (!gc) {
+    std::fprintf(stderr, "cargochase: the driving scene has no level controller\n");
+    return 1;
+  }
+  engine.frame(1.0f / 60.0f);  // the first frame shows the story panel
+  gc->hidegamestory();          // which waits for a tap a headless run cannot give
+  cc::setAutopilot(engine, true, opts.speeding);
+  const int limit = opts.frames >= 0 ? opts.frames : 60 * 600;
+  int frames = 0;
+  auto t0 = std::chrono::steady_clock::now();
+  while (frames < limit && !gc->gameWin && !gc->gameOver && !engine.platform().quitRequested()) {
+    engine.frame(1.0f / 60.0f);
+    ++frames;
+    gc = cc::gameControler::Instance.get();
+    if (!gc) break;
+  }
+  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  for (int i = 0; i < 6 * 60 && gc && gc->gameWin; ++i) engine.frame(1.0f / 60.0f);  // the win panel pays out
+  gc = cc::gameControler::Instance.get();
+  const char* outcome = !gc ? "left" : gc->gameWin ? "won" : gc->gameOver ? "lost" : "unfinished";
+  std::printf("{\"level\":%d,\"outcome\":\"%s\",\"frames\":%d,\"game_seconds\":%.1f,\"time_left\":%.1f,\"points\":%d,"
+              "\"coins\":%d,\"run_seconds\":%.3f,\"fps\":%.0f}\n",
+              level, outcome, frames, frames / 60.0, gc ? gc->Timer : 0.0f, gc ? cc::GameManager::Instance().totalLevelPointScore : 0,
+              store.getInt("coinsCounter"), secs, secs > 0 ? frames / secs : 0.0);
+  return 0;
+}
 
 }  // namespace
 
@@ -82,20 +133,32 @@ int main(int argc, char** argv) {
     // Under automation the test decides every advertising event.
     engine->service<cc::AdsService>()->setSdk(std::make_unique<cc::ScriptedAdSdk>());
     cc::addGameAutomation(automation, *engine);
+    automation.addCommand("autopilot", [&e = *engine](const cc::Json& r) {
+      cc::Json a = cc::autopilotCommand(e, r);
+      if (!a.value("ok", false)) throw cc::AutomationError(a.value("error", std::string("autopilot failed")));
+      a.erase("ok");
+      return a;
+    });
     automation.run(std::cin, std::cout);
     return 0;
   }
 
+  if (opts.profileFrames > 0) {
+    auto r = cc::runProfile(*engine, opts.profileFrames, opts.level > 0 ? opts.level : 1, opts.speeding);
+    if (!r.error.empty()) {
+      std::fprintf(stderr, "cargochase: %s\n", r.error.c_str());
+      return 1;
+    }
+    std::printf("%s\n", r.toJson().dump().c_str());
+    return 0;
+  }
+  if (!window) return runDemo(*engine, opts);
+  if (opts.level > 0) engine->store().setInt("currentLevel", opts.level);
   if (auto err = engine->scenes().loadNow(opts.scene); !err.empty()) {
     std::fprintf(stderr, "cargochase: %s\n", err.c_str());
     return 1;
   }
-  if (window) {
-    cc::runWindowed(*engine, *window);
-    return 0;
-  }
-  const int frames = opts.frames >= 0 ? opts.frames : 600;
-  double secs = cc::runHeadless(*engine, frames);
-  std::printf("{\"frames\":%d,\"seconds\":%.3f,\"scene\":\"%s\"}\n", frames, secs, engine->scenes().activeName().c_str());
+  if (opts.autopilot) cc::setAutopilot(*engine, true, opts.speeding);
+  cc::runWindowed(*engine, *window);
   return 0;
 }

@@ -19,7 +19,11 @@ const char* usageText() {
          "  --offline              behave as if there were no internet connection\n"
          "  --ad-test-panel        offer the ad test panel on the modes hub\n"
          "  --scene N              scene number to start in (default 0)\n"
-         "  --frames N             headless: frames to run before quitting\n";
+         "  --frames N             headless: frames to run before quitting\n"
+         "  --level L              career level to play (1 to 20)\n"
+         "  --autopilot            the truck drives itself along the level's route\n"
+         "  --speeding             with the autopilot: ignore the speed limit\n"
+         "  --profile-frames N     headless: play --level with the autopilot for N frames, print figures\n";
 }
 
 namespace {
@@ -52,6 +56,18 @@ std::string parseOptions(int argc, char** argv, AppOptions& o) {
       o.offline = true;
     } else if (a == "--ad-test-panel") {
       o.adTestPanel = true;
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
+    } else if (a == "--speeding") {
+      o.speeding = true;
+    } else if (a == "--profile-frames") {
+      auto v = value("--profile-frames");
+      if (!v || !toInt(*v, n) || n < 1 || n > 100000000) return "--profile-frames needs a whole number";
+      o.profileFrames = static_cast<int>(n);
+    } else if (a == "--level") {
+      auto v = value("--level");
+      if (!v || !toInt(*v, n) || n < 1 || n > 20) return "--level needs a level from 1 to 20";
+      o.level = static_cast<int>(n);
     } else if (a == "--resolution") {
       auto v = value("--resolution");
       if (!v) return "--resolution needs WxH";

@@ -18,6 +18,10 @@ struct AppOptions {
   bool seedGiven = false;
   bool offline = false;
   bool adTestPanel = false;
+  bool autopilot = false;
+  bool speeding = false;
+  int profileFrames = -1;
+  int level = 0;
   int scene = 0;
   int frames = -1;  // headless: frames to run (-1: the demo's default)
 };

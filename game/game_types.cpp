@@ -1,3 +1,4 @@
+#include "game/world/world_types.hpp"
 #include "game/game_types.hpp"
 
 #include "engine/core/registry.hpp"
@@ -14,6 +15,7 @@ void registerGameTypes(Registry& reg) {
   gameControler::registerType(reg);
   registerCourseTypes(reg);
   registerFrontendTypes(reg);
+  registerWorldTypes(reg);
 }
 
 void resetGameStatics() {

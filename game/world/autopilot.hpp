@@ -1,0 +1,64 @@
+#pragma once
+// Drives the player's truck through the current career level by itself: along the level's
+// roads at or under the speed limit (or well over it when speeding), through every checkpoint,
+// point and pump, backing onto the trailer of a delivery level. Used for --autopilot, the
+// automation command "autopilot", the headless profile runs and the career tests.
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/value_codec.hpp"
+
+namespace cc {
+
+class Engine;
+class Registry;
+class VehicleController;
+class gameControler;
+
+class Autopilot : public Behaviour {
+ public:
+  bool speeding = false;
+  float cornerSpeedKmh = 24;  // through a right-angle turn
+
+  void update() override;
+  void fixedUpdate() override;
+
+  // Where the autopilot is: "waiting", "driving", "coupling", "done".
+  const std::string& phase() const { return phase_; }
+  // The lane points of the current level (empty before a level is set up).
+  const std::vector<Vec3>& path() const { return path_; }
+
+  static void registerType(Registry& reg);
+
+ private:
+  bool plan(gameControler& gc);
+  void drive(VehicleController& vc, float limit);
+  void couple(VehicleController& vc);
+  float plannedSpeed(float limit) const;
+
+  const gameControler* plannedFor_ = nullptr;
+  std::vector<Vec3> path_;
+  std::size_t coupleAt_ = 0;  // path index where the trailer is picked up (0: none)
+  std::size_t seg_ = 0;
+  Ref<Object> trailer_;
+  Vec3 lastPos_{};
+  std::string phase_ = "waiting";
+};
+
+// Switches the autopilot on (kept across scene loads) or off; returns it (nullptr when off).
+Autopilot* setAutopilot(Engine& engine, bool on, bool speeding = false);
+// Automation: {"cmd":"autopilot","on":true,"speeding":false} -> {"on":..,"speeding":..,"phase":..}.
+Json autopilotCommand(Engine& engine, const Json& request);
+
+struct ProfileResult {
+  int frames = 0;
+  double seconds = 0, fps = 0, loadMs = 0, peakRssMb = 0;
+  std::string error;
+  Json toJson() const;
+};
+// Loads the career scene at `level` headless, drives it with the autopilot for `frames` frames of
+// 1/60 s and measures them.
+ProfileResult runProfile(Engine& engine, int frames, int level, bool speeding, int truck = 0);
+
+}  // namespace cc

@@ -1,0 +1,92 @@
+#include "game/world/player_drive_input.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input_service.hpp"
+#include "engine/vehicle/vehicle_controller.hpp"
+#include "game/frontend/mobile_controls.hpp"
+#include "game/level/game_controler.hpp"
+
+namespace cc {
+
+void DriveButton::onPointerDown(const PointerEvent& e) {
+  held_ = true;
+  startX_ = e.position.x;
+  wheel_ = 0;
+}
+
+void DriveButton::onPointerUp(const PointerEvent&) {
+  held_ = false;
+  wheel_ = 0;
+}
+
+void DriveButton::onPointerDrag(const PointerEvent& e) {
+  if (wheelTravel > 0) wheel_ = std::clamp((e.position.x - startX_) / wheelTravel, -1.0f, 1.0f);
+}
+
+void DriveButton::onDisable() {
+  held_ = false;
+  wheel_ = 0;
+}
+
+void PlayerDriveInput::update() {
+  gameControler* gc = gameControler::Instance.get();
+  VehicleController* vc = gc ? gc->TruckScipt.get() : nullptr;
+  if (!vc) return;
+
+  // Show the controls of the chosen scheme.
+  const auto* mc = engine().service<MobileControls>();
+  const int scheme = static_cast<int>(mc ? mc->scheme : MobileControls::Scheme::TouchButtons);
+  if (scheme != shownScheme_) {
+    shownScheme_ = scheme;
+    if (Object* b = scene().findByName("Buttons", true)) b->setActive(scheme == static_cast<int>(MobileControls::Scheme::TouchButtons));
+    if (Object* w = scene().findByName("Wheel", true)) w->setActive(scheme == static_cast<int>(MobileControls::Scheme::SteeringWheel));
+  }
+
+  float throttle = 0, brake = 0, steerTarget = 0;
+  bool wheelHeld = false;
+  float wheel = 0;
+  if (auto* in = engine().service<InputService>()) {
+    const Input& input = in->input();
+    const float v = input.getAxisRaw("Vertical");
+    throttle = std::max(0.0f, v);
+    if (v < 0) throttle = v;  // brakes, then reverses
+    steerTarget = input.getAxisRaw("Horizontal");
+    if (input.getKey("space")) brake = 1;
+  }
+  for (DriveButton* b : scene().findObjectsOfType<DriveButton>()) {
+    if (!b->held()) continue;
+    if (b->action == "gas") throttle = 1;
+    else if (b->action == "brake") throttle = std::min(throttle, -1.0f);
+    else if (b->action == "left") steerTarget = -1;
+    else if (b->action == "right") steerTarget = 1;
+    else if (b->action == "wheel") {
+      wheelHeld = true;
+      wheel = b->wheel();
+    }
+  }
+  const float dt = engine().clock().deltaTime;
+  if (wheelHeld) {
+    steer_ = wheel;
+  } else {
+    const float step = steerRate * dt;
+    steer_ += std::clamp(steerTarget - steer_, -step, step);
+  }
+  if (throttle == lastThrottle_ && brake == lastBrake_ && std::fabs(steer_ - lastSteer_) < 1e-4f) return;
+  lastThrottle_ = throttle;
+  lastBrake_ = brake;
+  lastSteer_ = steer_;
+  vc->setDriverInput(throttle, steer_, brake);
+}
+
+void PlayerDriveInput::registerTypes(Registry& reg) {
+  reg.add<DriveButton>("DriveButton").field("action", &DriveButton::action).field("wheelTravel", &DriveButton::wheelTravel)
+      .readOnly("held", [](const DriveButton& b) { return b.held(); });
+  reg.add<PlayerDriveInput>("PlayerDriveInput").field("steerRate", &PlayerDriveInput::steerRate);
+}
+
+}  // namespace cc

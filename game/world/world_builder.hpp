@@ -1,0 +1,66 @@
+#pragma once
+// Builds the career world when the driving scene loads (awake, before the level controller sets
+// the level up): terrain, roads, water, ramps and volumes, scenery, pumps and the trailer yard
+// from the world table; the seven trucks, the police cars and the traffic bands on the scene's
+// own objects; and every level of the career table as an inactive child of the levels parent.
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.hpp"
+#include "game/world/career_table.hpp"
+#include "game/world/world_layout.hpp"
+
+namespace cc {
+
+class Registry;
+class ComponentMaker;
+class Scene;
+
+class WorldBuilder : public Behaviour {
+ public:
+  std::string worldTable = "levels/world.json";
+  std::string careerTable = "levels/career.json";
+  std::string truckTable = "levels/trucks.json";
+  Ref<Object> levelsParent;
+  Ref<Object> truckPos;
+  Ref<Object> playerCam;  // its chase camera follows the chosen truck
+  std::vector<Ref<Object>> playerCars;
+  std::vector<Ref<Object>> policeCars;
+  std::vector<Ref<Object>> trafficManagers;
+  std::vector<Ref<Object>> trafficSpawners;
+  std::vector<Ref<Object>> environments;
+  // Free drive: every level holds the same loop of re-arming checkpoints instead of its course.
+  bool freeMode = false;
+  // The driving school: every level object holds the table's first level (this many of them).
+  int repeatFirstLevel = 0;
+  bool scenery = true;
+
+  void awake() override;
+
+  bool built() const { return built_; }
+  const WorldLayout& layout() const { return layout_; }
+  const CareerTable& career() const { return career_; }
+  const std::vector<TruckSpec>& trucks() const { return trucks_; }
+  // The free-drive loop of checkpoint nodes.
+  static std::vector<std::string> freeLoop();
+
+  static void registerType(Registry& reg);
+
+ private:
+  bool loadTables();
+  void buildGeometry(Scene& holding, Object& root, ComponentMaker& make);
+  void buildScenery(Scene& holding, Object& root);
+  void buildVehicles(ComponentMaker& make);
+  void buildTraffic();
+  void buildLevels(Scene& holding, ComponentMaker& make);
+  void buildLevel(Object& level, const LevelSpec& spec, ComponentMaker& make);
+  void buildFreeLevel(Object& level, ComponentMaker& make);
+  void placeStart();
+
+  WorldLayout layout_;
+  CareerTable career_;
+  std::vector<TruckSpec> trucks_;
+  bool built_ = false;
+};
+
+}  // namespace cc

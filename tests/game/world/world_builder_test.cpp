@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "engine/nav/nav_service.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/vehicle/ai_driver.hpp"
+#include "engine/vehicle/chase_camera.hpp"
+#include "engine/vehicle/traffic_manager.hpp"
+#include "engine/vehicle/vehicle_controller.hpp"
+#include "game/level/game_controler.hpp"
+#include "game/world/autopilot.hpp"
+#include "game/world/world_builder.hpp"
+#include "tests/game/world/world_fixture.hpp"
+
+namespace cc::test {
+namespace {
+
+struct WorldBuilderTest : WorldFixture {
+  WorldBuilder& builder() {
+    auto* wb = engine->scene().findObjectOfType<WorldBuilder>(true);
+    EXPECT_NE(wb, nullptr);
+    return *wb;
+  }
+  bool has(const std::string& path, const char* component) {
+    Object* o = find(path);
+    return o && o->getComponent(component);
+  }
+};
+
+TEST_F(WorldBuilderTest, BuildsTheWorldTheLevelsAndTheVehiclesBeforeTheControllerSetsUp) {
+  open("driving", 5, 3);
+  ASSERT_TRUE(builder().built());
+  frames(10);
+  for (const LogEntry& e : engine->log().entries()) {
+    EXPECT_NE(e.level, LogLevel::Error) << e.category << ": " << e.text;
+  }
+  // The ground.
+  EXPECT_TRUE(has("World/Ground/Terrain", "MeshCollider"));
+  EXPECT_TRUE(has("World/Ground/Roads", "MeshRenderer"));
+  EXPECT_TRUE(has("World/Ground/Roads/Ring/Seg0", "NavSurface"));
+  EXPECT_TRUE(has("World/Ground/Roads/Town_Row2/Seg3", "NavSurface"));
+  for (const char* water : {"World/Ground/Water/Lake", "World/Ground/Water/River"}) {
+    ASSERT_TRUE(has(water, "waterGameOver")) << water;
+    EXPECT_EQ(find(water)->tag(), "Water");
+    EXPECT_TRUE(find(water)->getComponent<BoxCollider>()->isTrigger);
+  }
+  EXPECT_TRUE(has("World/Ground/Falls/QuarryFloor", "FallController"));
+  EXPECT_TRUE(has("World/Ground/Ramps/Ramp", "MeshCollider"));
+  EXPECT_TRUE(has("World/Ground/TrailerYard", "NavSurface"));
+  EXPECT_NE(find("World/Ground/CliffEdge/Barrier0"), nullptr);
+
+  // Twenty levels under the levels parent; the controller opened level 5.
+  Object* levels = find("Levels");
+  ASSERT_EQ(levels->childCount(), 20u);
+  for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(levels->child(i)->activeSelf(), i == 4) << i;
+  gameControler& gc = *gameControler::Instance.get();
+  EXPECT_EQ(gc.gameLevels.size(), 20u);
+  EXPECT_FLOAT_EQ(gc.totalTime, builder().career().level(5)->time);
+
+  // Level 1: a checkpoint chain ending in the final gate, only the first armed.
+  Object* cps = find("Levels/Level1/CheckPoints");
+  ASSERT_NE(cps, nullptr);
+  ASSERT_EQ(cps->childCount(), 3u);
+  EXPECT_TRUE(cps->child(0)->activeSelf());
+  EXPECT_FALSE(cps->child(1)->activeSelf());
+  EXPECT_EQ(cps->child(2)->tag(), "Final");
+  EXPECT_TRUE(cps->child(0)->getComponent("CheckPointHandler"));
+  // Level 4: a point chain, each point's first child its collect effect.
+  ASSERT_TRUE(has("Levels/Level4/Points/Point1", "countPoints"));
+  EXPECT_EQ(find("Levels/Level4/Points/Point1")->child(0)->name(), "Effect");
+  // Level 5: the trailer to couple and the delivery finish; no final tag on its checkpoints.
+  EXPECT_TRUE(has("Levels/Level5/Trailer", "TrailerHitch"));
+  EXPECT_TRUE(has("Levels/Level5/Trailer", "RigidBody"));
+  EXPECT_TRUE(has("Levels/Level5/Delivery", "finalPoint"));
+  EXPECT_NE(find("Levels/Level5/CheckPoints")->child(5)->tag(), "Final");
+  // Pumps and hazards where the table puts them.
+  EXPECT_TRUE(has("Levels/Level13/Pumps/Pump1", "pumpRefillSysystem"));
+  EXPECT_TRUE(has("Levels/Level6/Hazards/Danger1", "redZoneAlert"));
+  EXPECT_EQ(find("Levels/Level10/Hazards/Top1")->tag(), "Top");
+  EXPECT_EQ(find("Levels/Level10/Hazards/Ground2")->tag(), "Ground");
+  EXPECT_TRUE(has("Levels/Level10/Hazards/Top1", "changePlayerCam"));
+
+  // The seven trucks carry their table's handling; the chosen one stands at the level's start.
+  for (int i = 0; i < 7; ++i) {
+    Object* truck = find("Vehicles/Truck" + std::to_string(i));
+    auto* vc = truck->getComponent<VehicleController>();
+    ASSERT_NE(vc, nullptr);
+    EXPECT_FLOAT_EQ(vc->mass, builder().trucks()[static_cast<std::size_t>(i)].mass);
+    EXPECT_FLOAT_EQ(vc->topSpeedKmh, builder().trucks()[static_cast<std::size_t>(i)].topSpeedKmh);
+    EXPECT_TRUE(truck->getComponent("PlayerLife"));
+    EXPECT_EQ(truck->activeSelf(), i == 3);
+  }
+  const Vec3 start = find("TruckPos")->transform().position();
+  EXPECT_LT(distance(start, builder().layout().node("T42")), 12);
+  EXPECT_LT(distance(find("Vehicles/Truck3")->transform().position(), start), 1.5f);
+  for (const char* p : {"Police/PoliceCar1", "Police/PoliceCar2"}) {
+    auto* ai = find(p)->getComponent<AiDriver>();
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->chaseTarget.get(), find("Vehicles/Truck3"));
+  }
+  EXPECT_EQ(find("PlayerCam")->getComponent<ChaseCamera>()->target.get(), find("Vehicles/Truck3"));
+  // Traffic bands 1 to 3 have managers with lanes; band 0 drives alone.
+  EXPECT_EQ(find("Traffic/Managers0")->getComponent<TrafficManager>(), nullptr);
+  for (int b = 1; b <= 3; ++b) {
+    Object* m = find("Traffic/Managers" + std::to_string(b));
+    ASSERT_NE(m->getComponent<TrafficManager>(), nullptr) << b;
+    EXPECT_GE(m->childCount(), 2u);
+    EXPECT_NE(find("Traffic/Spawners" + std::to_string(b))->getComponent("TrafficSpawner"), nullptr);
+  }
+}
+
+TEST_F(WorldBuilderTest, TheSceneCarriesTheTableTimesAndLimits) {
+  open("driving", 1);
+  gameControler& gc = *gameControler::Instance.get();
+  EXPECT_EQ(gc.levelTime, builder().career().times());
+  EXPECT_EQ(gc.playerData.LevelSpeedLimits, builder().career().speedLimits());
+  auto* story = find("Canvas/Story/Box/Text")->getComponent("BookReadingScript");
+  ASSERT_NE(story, nullptr);
+}
+
+// Every leg of every level is driveable over the navigation mesh built on the roads, about as
+// long as over the road graph, and fits in the gauge at 80 % of the limit.
+TEST_F(WorldBuilderTest, EveryRouteIsReachableOnTheNavigationMesh) {
+  open("driving", 1);
+  auto* nav = engine->service<NavService>();
+  ASSERT_NE(nav, nullptr);
+  const WorldLayout& w = builder().layout();
+  for (const LevelSpec& l : builder().career().levels()) {
+    const auto stops = l.stops();
+    std::vector<float> legs{0};
+    for (std::size_t k = 0; k + 1 < stops.size(); ++k) {
+      std::vector<Vec3> corners;
+      ASSERT_TRUE(nav->findPath(w.node(stops[k]), w.node(stops[k + 1]), corners)) << "level " << l.level << ": " << stops[k] << " -> " << stops[k + 1];
+      const float graph = w.routeLength(w.route(stops[k], stops[k + 1]));
+      const float mesh = NavMesh::pathLength(corners);
+      EXPECT_LT(std::fabs(mesh - graph), graph * 0.1f + 25) << "level " << l.level << ": " << stops[k] << " -> " << stops[k + 1];
+      legs.back() += mesh;
+      if (k + 2 < stops.size() && std::find(l.pumps.begin(), l.pumps.end(), stops[k + 1]) != l.pumps.end()) legs.push_back(0);
+    }
+    const float v = 0.8f * l.speedLimit / 3.6f;
+    for (float leg : legs) EXPECT_LT(leg / v, l.time) << "level " << l.level;
+  }
+}
+
+TEST_F(WorldBuilderTest, FreeDriveAndTheDrivingSchoolBuildTheirOwnCourses) {
+  open("free_drive", 7);
+  Object* cps = find("Levels/Level7/CheckPoints");
+  ASSERT_NE(cps, nullptr);
+  EXPECT_EQ(cps->childCount(), WorldBuilder::freeLoop().size());
+  for (const auto& cp : cps->children()) EXPECT_NE(cp->tag(), "Final");
+  EXPECT_TRUE(find("Levels/Level7")->activeSelf());
+
+  open("tutorial", 13);
+  ASSERT_EQ(find("Levels")->childCount(), 20u);
+  Object* course = find("Levels/Level13/CheckPoints");
+  ASSERT_NE(course, nullptr);
+  EXPECT_EQ(course->childCount(), 4u);
+  EXPECT_EQ(course->child(3)->tag(), "Final");
+  EXPECT_TRUE(find("Levels/Level13")->activeSelf());
+}
+
+TEST_F(WorldBuilderTest, ABrokenTableLeavesTheSceneUnbuiltWithOneLine) {
+  store().setInt("currentLevel", 1);
+  Object& o = engine->scene().createObject("Builder");
+  o.setActive(false);
+  auto& wb = o.addComponent<WorldBuilder>();
+  wb.careerTable = "levels/missing.json";
+  o.setActive(true);
+  EXPECT_FALSE(wb.built());
+  EXPECT_TRUE(engine->log().contains("world: levels/missing.json: cannot be read; the world is not built"));
+}
+
+}  // namespace
+}  // namespace cc::test
+
+namespace cc::test {
+namespace {
+
+TEST_F(WorldBuilderTest, AutopilotCommandAndProfileRun) {
+  const Json bad = autopilotCommand(*engine, Json{{"cmd", "autopilot"}, {"on", "yes"}});
+  EXPECT_EQ(bad, (Json{{"ok", false}, {"error", "autopilot: \"on\" must be true or false"}}));
+  EXPECT_EQ(engine->scenes().kept().findObjectOfType<Autopilot>(true), nullptr);
+
+  const ProfileResult r = runProfile(*engine, 30, 2, false);
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.frames, 30);
+  EXPECT_GT(r.loadMs, 0);
+  EXPECT_GT(r.peakRssMb, 10);
+  const Json line = r.toJson();
+  for (const char* key : {"frames", "seconds", "fps", "load_ms", "peak_rss_mb"}) EXPECT_TRUE(line.contains(key)) << key;
+  // The profile run drives with the autopilot, kept across scene loads.
+  Autopilot* ap = engine->scenes().kept().findObjectOfType<Autopilot>(true);
+  ASSERT_NE(ap, nullptr);
+  EXPECT_EQ(ap->phase(), "driving");
+  EXPECT_EQ(autopilotCommand(*engine, Json{{"on", true}, {"speeding", true}}),
+            (Json{{"ok", true}, {"on", true}, {"speeding", true}, {"phase", "driving"}}));
+  EXPECT_EQ(autopilotCommand(*engine, Json{{"on", false}})["on"], false);
+  EXPECT_EQ(engine->scenes().kept().findObjectOfType<Autopilot>(true), nullptr);
+}
+
+}  // namespace
+}  // namespace cc::test
