@@ -139,10 +139,11 @@ void UiService::collect() {
   std::vector<Canvas*> live;
   for (Canvas* c : canvases_) {
     if (!c->isActiveAndEnabled()) continue;
-    // A canvas inside another canvas is laid out as part of the outer one.
+    // A canvas inside another canvas is laid out as part of the outer one; inside a disabled
+    // canvas it is hidden with everything else there.
     bool nested = false;
     for (Object* p = c->object().parent(); p && !nested; p = p->parent())
-      if (Canvas* outer = p->getComponent<Canvas>(); outer && outer->enabled()) nested = true;
+      if (p->getComponent<Canvas>()) nested = true;
     if (!nested) live.push_back(c);
   }
   for (Canvas* c : live) {
@@ -189,6 +190,7 @@ UiNode UiService::nodeFor(Object& o) {
 
 void UiService::addNode(Object& o, int parent) {
   if (!o.activeInHierarchy()) return;
+  if (Canvas* c = o.getComponent<Canvas>(); c && !c->enabled()) return;  // a disabled canvas hides what it holds
   int idx = frame_.add(parent, nodeFor(o));
   nodeInfo_.push_back(&infoFor(o));
   for (const auto& ch : o.children()) addNode(*ch, idx);

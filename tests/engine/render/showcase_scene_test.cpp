@@ -2,9 +2,11 @@
 // kind of thing it is meant to show, alive and moving.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
+#include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/modules.hpp"
 #include "engine/render/camera.hpp"

@@ -57,6 +57,24 @@ TEST_F(UiServiceTest, ButtonBindingsPassEachArgumentKind) {
   EXPECT_TRUE(calls().empty());
 }
 
+TEST_F(UiServiceTest, ADisabledNestedCanvasHidesWhatItHolds) {
+  recorder();
+  Object& outer = canvas("Outer", 0);
+  Object& inner = engine.scene().createObject("Inner", &outer);
+  auto& innerCanvas = inner.addComponent<Canvas>();
+  Button& b = button(inner, "Inside", {400, 400});
+  b.onClick.calls = {call("ping")};
+  tap({400, 400});
+  EXPECT_EQ(calls(), (Lines{"Target:ping"}));
+  innerCanvas.setEnabled(false);
+  tap({400, 400});
+  EXPECT_TRUE(calls().empty()) << "nothing of a disabled canvas is drawn or hit";
+  innerCanvas.setEnabled(true);
+  outer.getComponent<Canvas>()->setEnabled(false);
+  tap({400, 400});
+  EXPECT_TRUE(calls().empty()) << "nor of a canvas inside a disabled one";
+}
+
 TEST_F(UiServiceTest, TopmostCanvasWinsAndNonInteractableStillTakesTheTap) {
   recorder();
   Object& low = canvas("Low", 0);
