@@ -1,0 +1,71 @@
+// A new player's way from the first start to the first level, through the real executable and
+// the automation protocol, with taps only.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::vector<Json> runScript(const std::vector<Json>& lines, const fs::path& dir) {
+  {
+    std::ofstream script(dir / "script.jsonl");
+    for (const auto& l : lines) script << l.dump() << "\n";
+  }
+  std::string cmd = std::string(CC_GAME_EXE) + " --headless --automation --data-dir " + (dir / "data").string() + " < " +
+                    (dir / "script.jsonl").string() + " 2>/dev/null";
+  std::vector<Json> answers;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return answers;
+  char buf[1 << 16];
+  while (std::fgets(buf, sizeof buf, p)) answers.push_back(Json::parse(buf, nullptr, false));
+  ::pclose(p);
+  return answers;
+}
+
+TEST(NewPlayer, FromTheFirstStartToLevelOneWithTapsOnly) {
+  fs::path dir = fs::temp_directory_path() / ("cc-new-player-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  auto click = [](const char* path) { return Json{{"cmd", "click"}, {"path", path}}; };
+  auto step = [](int frames) { return Json{{"cmd", "step"}, {"frames", frames}}; };
+  const std::vector<Json> script = {
+      {{"cmd", "load"}, {"scene", 0}},
+      step(10),
+      click("Canvas/PrivacyBox/AcceptBtn"),
+      step(30),
+      click("Canvas/PlayBox/GarageBtn"),
+      step(60),
+      {{"cmd", "scene"}},
+      click("Canvas/ChooseBtn"),  // vehicle 0 is owned from the first opening
+      step(60),
+      {{"cmd", "scene"}},
+      click("Canvas/LevelSelection/Page0/Level1"),
+      step(30),
+      click("Canvas/LevelSelection/PlayBtn"),
+      {{"cmd", "advance"}, {"seconds", 6}},
+      {{"cmd", "scene"}},
+      {{"cmd", "prefs.get"}, {"key", "currentLevel"}},
+      {{"cmd", "state"}},
+      {{"cmd", "quit"}},
+  };
+  auto answers = runScript(script, dir);
+  fs::remove_all(dir);
+  ASSERT_EQ(answers.size(), script.size());
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(answers[i].value("ok", false), true) << script[i].dump() << " -> " << answers[i].dump();
+  }
+  EXPECT_EQ(answers[6]["name"], "garage");
+  EXPECT_EQ(answers[9]["name"], "level_selection");
+  EXPECT_EQ(answers[14]["name"], "driving") << "Play loads the career scene";
+  EXPECT_EQ(answers[15]["int"], 1);
+  EXPECT_EQ(answers[16]["GameManager"]["carNumber"], 0);
+  EXPECT_EQ(answers[16]["GameManager"]["GameChances"], 3) << "the level was set up";
+}
+
+}  // namespace
