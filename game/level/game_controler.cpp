@@ -269,6 +269,11 @@ void gameControler::update() {
   if (Image* fuel = playerData.fuelBar.get()) fuel->setFillAmount(totalTime != 0 ? Timer / totalTime : 0);
 
   hideBannerIfAds();
+
+  // A running level stops when the window loses focus, as players expect.
+  const bool focused = engine().platform().hasFocus();
+  if (!focused && hadFocus_ && starttime) pauseGame1();
+  hadFocus_ = focused;
 }
 
 void gameControler::countdownStep() {

@@ -189,6 +189,7 @@ class gameControler : public Behaviour {
   void playButtonSound();
   void vibrate();
   void setAudioPaused(bool paused);
+  bool hadFocus_ = true;
   void setTruckControl(bool on);
   void hideBannerIfAds();
   bool validLevel() const;

@@ -120,6 +120,24 @@ TEST_F(LevelOutcomeTest, RatingPromptFromTheThirdWinUntilAnsweredAndAgainThreeWi
   }
 }
 
+TEST_F(LevelOutcomeTest, LosingWindowFocusPausesARunningLevelOnly) {
+  openLevel(2);
+  engine->platform().notifyFocus(false);
+  frames(2);
+  EXPECT_FALSE(gc().gamePause) << "the countdown has not started: nothing to pause";
+  engine->platform().notifyFocus(true);
+  gc().hidegamestory();
+  frames(2);
+  engine->platform().notifyFocus(false);
+  frames(2);
+  EXPECT_TRUE(gc().gamePause);
+  EXPECT_EQ(popUpShown(), 3);
+  EXPECT_EQ(timeScale(), 0);
+  engine->platform().notifyFocus(true);
+  frames(2);
+  EXPECT_TRUE(gc().gamePause) << "coming back keeps the pause panel until the player resumes";
+}
+
 TEST_F(LevelOutcomeTest, PauseBeforeTheCountdownThenResumeInCareerStartsIt) {
   openLevel(2);
   ASSERT_FALSE(gc().starttime);
