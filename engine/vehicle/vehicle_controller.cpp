@@ -1,3 +1,4 @@
+#include "engine/vehicle/chassis_body.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 
 #include <cmath>
@@ -76,13 +77,9 @@ void VehicleController::build() {
     engine().log().error("VehicleController on '" + object().path() + "': " + why, "vehicle");
     return;
   }
-  rb_ = object().getComponent<RigidBody>();
-  if (!rb_) rb_ = &object().addComponent<RigidBody>();
-  RigidBody& rb = *rb_;
   const VehicleSettings s = settings();
-  rb.setMass(s.mass);
-  rb.setAngularDrag(0.1f);
-  rb.setMaxAngularVelocity(14);
+  rb_ = &prepareChassisBody(object(), s);
+  RigidBody& rb = *rb_;
   const BodyId body = rb.ensureBody();
   if (body == kNoId) return;
   key_ = ps->addExternal(object(), this);
