@@ -92,6 +92,9 @@ Routine CheckPointHandler::showScreenShot() {
   co_await waitSeconds(0.5);
   photoTexture = GettingScreenShot();
   temp = makeScreenshotSprite(engine(), photoTexture, "finishPhoto");
+  // The player keeps the photo: it joins the stored screenshots.
+  photoFile = writeScreenshotFile(engine(), photoPng_, screenshotFileName()).string();
+  photoPng_.clear();
   co_await waitSeconds(0.5);
   co_await waitSeconds(4);
   gameWin1();
@@ -118,8 +121,8 @@ std::shared_ptr<Picture> CheckPointHandler::GettingScreenShot() {
     }
   }
   // Through PNG and back: the picture's content is what the encoder kept (RGB, no alpha).
-  std::vector<std::uint8_t> png = screenShot->encodePng(false);
-  screenShot->decodePng(png);
+  photoPng_ = screenShot->encodePng(false);
+  screenShot->decodePng(photoPng_);
   std::shared_ptr<Picture> photo = std::move(screenShot);
   screenShot.reset();
   renderTexture.reset();

@@ -3,7 +3,10 @@
 // drives through, opens the next checkpoint, and at the checkpoint tagged "Final" holds the truck,
 // takes the finish photo and wins the level.
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/ui/sprite.hpp"
@@ -23,6 +26,7 @@ class CheckPointHandler : public Behaviour {
   std::shared_ptr<Picture> screenShot;           // only while a photo is taken
   std::shared_ptr<Picture> photoTexture;         // the last photo
   Sprite temp;                                   // the last photo as a sprite
+  std::string photoFile;                         // where the last photo was stored
 
   void onTriggerEnter(const Contact& contact) override;
 
@@ -41,6 +45,7 @@ class CheckPointHandler : public Behaviour {
 
  private:
   void pass();
+  std::vector<std::uint8_t> photoPng_;  // the photo as encoded, until it is stored
 };
 
 }  // namespace cc

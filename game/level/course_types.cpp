@@ -32,6 +32,7 @@ void registerCourseTypes(Registry& reg) {
       .readOnly("rect", [](const CheckPointHandler& c) { return std::vector<float>(c.rect.begin(), c.rect.end()); })
       .readOnly("photoWidth", &CheckPointHandler::photoWidth)
       .readOnly("photoHeight", &CheckPointHandler::photoHeight)
+      .field("photoFile", &CheckPointHandler::photoFile)
       .method("EnableAgainCheckPoint", &CheckPointHandler::EnableAgainCheckPoint)
       .method("gameWin1", &CheckPointHandler::gameWin1)
       .method("captureScreenShot", &CheckPointHandler::startCaptureScreenShot)

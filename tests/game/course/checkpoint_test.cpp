@@ -50,6 +50,14 @@ TEST_F(CheckpointTest, CareerCourseOfFourPaysFifteenThenTheFinalWinsFiveSecondsL
   advance(0.6);
   EXPECT_EQ(handler(4).photoWidth(), 1600);
   EXPECT_EQ(handler(4).photoHeight(), 960);
+  // ... and kept among the stored screenshots, as the PNG it was encoded to.
+  const std::filesystem::path file = handler(4).photoFile;
+  EXPECT_EQ(file.parent_path(), engine().platform().dataFolder());
+  EXPECT_EQ(file.filename().string().rfind("ScreenShot", 0), 0u) << file;
+  const auto stored = readScreenshotImage(engine(), file.string());
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->width(), 1600);
+  EXPECT_EQ(stored->height(), 960);
   engine().setTimeScale(0);
   advance(10);
   EXPECT_FALSE(popUp(0));
