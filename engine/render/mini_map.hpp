@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 #include "engine/core/component.hpp"
+#include "engine/core/object.hpp"  // setTarget() takes a Ref of it inline
 #include "engine/core/ref.hpp"
 #include "engine/render/render_types.hpp"
 

@@ -193,7 +193,9 @@ void RenderService::buildQueue(const ViewParams& view, float farDistance, int ma
     const MeshEntry* e = icon->shape == MiniMapIconShape::Dot ? dot : (icon->shape == MiniMapIconShape::Square ? square : arrow);
     if (!e) continue;
     Vec3 p = icon->transform().position();
-    p.y = view.position.y - 2;
+    // Places (squares) under vehicles (dots) under the player's arrow, wherever they overlap.
+    const float above = icon->shape == MiniMapIconShape::Arrow ? 1.0f : icon->shape == MiniMapIconShape::Dot ? 0.5f : 0.0f;
+    p.y = view.position.y - 3 + above;
     const Vec3 f = icon->transform().forward();
     const float yaw = std::atan2(f.x, f.z) * kRad2Deg;
     const float s = std::max(0.1f, icon->size) * std::max(0.01f, iconScale_);

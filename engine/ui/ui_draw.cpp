@@ -114,6 +114,17 @@ void drawImage(DrawList2D& list, const UiPlacement& place, float screenHeight, c
   list.addQuad(q);
 }
 
+void drawRawImage(DrawList2D& list, const UiPlacement& place, float screenHeight, const RawImageLook& look) {
+  if (look.texture == kNoTexture || look.color.a <= 0) return;
+  Quad2D q = placementQuad(place, screenHeight);
+  if (q.rect.w <= 0 || q.rect.h <= 0) return;
+  q.color = look.color;
+  q.texture = look.texture;
+  q.uv = look.uv;
+  mirror(q, place);
+  list.addQuad(q);
+}
+
 void drawText(DrawList2D& list, const UiPlacement& place, float screenHeight, const TextLook& look) {
   if (look.text.empty() || look.color.a <= 0 || !(look.fontSize > 0)) return;
   Quad2D q = placementQuad(place, screenHeight);

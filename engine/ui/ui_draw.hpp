@@ -1,5 +1,6 @@
 #pragma once
-// Turns laid-out widgets into draw-list items: images (simple, sliced, filled) and text runs.
+// Turns laid-out widgets into draw-list items: images (simple, sliced, filled), raw textures and
+// text runs.
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,12 @@ struct ImageLook {
   bool preserveAspect = false;
 };
 
+struct RawImageLook {
+  TextureId texture = kNoTexture;  // none: nothing is drawn
+  Color color = Color::white();    // already multiplied by tints and group alpha
+  Rect2D uv{0, 0, 1, 1};           // (0,0) = top-left of the picture
+};
+
 enum class TextAnchor : std::uint8_t {
   UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
 };
@@ -43,6 +50,8 @@ struct TextLook {
 Quad2D placementQuad(const UiPlacement& place, float screenHeight);
 // Adds an image; nothing for a fill amount of 0 or a fully transparent colour.
 void drawImage(DrawList2D& list, const UiPlacement& place, float screenHeight, const ImageLook& look);
+// Adds a textured quad; nothing without a texture or for a fully transparent colour.
+void drawRawImage(DrawList2D& list, const UiPlacement& place, float screenHeight, const RawImageLook& look);
 // Adds a text run; rotation is not applied to text.
 void drawText(DrawList2D& list, const UiPlacement& place, float screenHeight, const TextLook& look);
 

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -117,6 +118,7 @@ const UiService::Info& UiService::infoFor(Object& o) {
     if (!in.graphic) {
       if ((in.graphic = dynamic_cast<Graphic*>(c))) {
         in.image = dynamic_cast<Image*>(c);
+        in.rawImage = dynamic_cast<RawImage*>(c);
         in.text = dynamic_cast<Text*>(c);
       }
     }
@@ -258,6 +260,12 @@ void UiService::drawFrame(DrawList2D& list) {
         look.fillClockwise = in.image->fillClockwise;
         look.preserveAspect = in.image->preserveAspect;
         drawImage(list, n.place, screen_.y, look);
+      } else if (in.rawImage) {
+        RawImageLook look;
+        look.texture = in.rawImage->texture();
+        look.color = col;
+        look.uv = in.rawImage->uvRect;
+        drawRawImage(list, n.place, screen_.y, look);
       } else if (in.text) {
         TextLook t;
         t.text = in.text->text;

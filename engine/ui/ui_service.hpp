@@ -29,6 +29,7 @@ class Canvas;
 class RectTransform;
 class Graphic;
 class Image;
+class RawImage;
 class Text;
 class Selectable;
 class Button;
@@ -98,6 +99,7 @@ class UiService : public Service, public OverlayProvider {
     RectTransform* rect = nullptr;
     Graphic* graphic = nullptr;
     Image* image = nullptr;
+    RawImage* rawImage = nullptr;
     Text* text = nullptr;
     Selectable* selectable = nullptr;
     Button* button = nullptr;

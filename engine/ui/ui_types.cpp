@@ -1,12 +1,17 @@
 #include "engine/ui/ui_types.hpp"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "engine/core/registry.hpp"
+#include "engine/render/mini_map.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -79,6 +84,21 @@ void registerUiTypes(Registry& reg) {
       .field("fillClockwise", &Image::fillClockwise)
       .field("preserveAspect", &Image::preserveAspect)
       .method("setNativeSize", &Image::setNativeSize);
+  reg.add<RawImage>("RawImage")
+      .field("color", &RawImage::color)
+      .field("raycastTarget", &RawImage::raycastTarget)
+      .field("miniMap", &RawImage::miniMap)
+      .property(
+          "uvRect", [](const RawImage& r) { return std::array<float, 4>{r.uvRect.x, r.uvRect.y, r.uvRect.w, r.uvRect.h}; },
+          [](RawImage& r, const std::array<float, 4>& v) { r.uvRect = {v[0], v[1], v[2], v[3]}; }, true)
+      .readOnly("texture", [](const RawImage& r) { return static_cast<std::int64_t>(r.texture()); })
+      .validate([](const RawImage& r) -> std::string {
+        const Rect2D& u = r.uvRect;
+        // A short array leaves zeros behind: an empty rect shows nothing useful.
+        if (!std::isfinite(u.x) || !std::isfinite(u.y) || !std::isfinite(u.w) || !std::isfinite(u.h) || u.w == 0 || u.h == 0)
+          return "uvRect: expected [x, y, width, height] with a non-zero width and height";
+        return {};
+      });
   reg.add<Text>("Text")
       .field("text", &Text::text)
       .field("fontSize", &Text::fontSize)
