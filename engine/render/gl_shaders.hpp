@@ -94,14 +94,20 @@ uniform int uUnlit;
 uniform vec4 uEmission;     // rgb, a = on
 layout(location = 0) out vec4 outColor;
 %FOG%
-// 1 lit .. 0 in shadow; the sampler's linear filter compares four texels (soft 2x2 edge).
+// 1 lit .. 0 in shadow. Four filtered taps a texel apart, each comparing 2x2 texels, give a soft
+// edge instead of stair steps.
 float sunVisibility(float ndl) {
   if (uShadowOn == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = 0.0008 + 0.0015 * (1.0 - ndl);
-  float s = texture(uShadowMap, vec3(p.xy, p.z - bias));
-  return 1.0 - uShadowStrength * (1.0 - s);
+  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+  float s = 0.0;
+  s += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * texel, p.z - bias));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * texel, p.z - bias));
+  s += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * texel, p.z - bias));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * texel, p.z - bias));
+  return 1.0 - uShadowStrength * (1.0 - 0.25 * s);
 }
 void main() {
   vec4 base = vColor * texture(uTex, vUv);
