@@ -1,5 +1,7 @@
 #include "engine/render/render_service.hpp"
 
+#include "engine/render/picture_texture.hpp"
+
 #include <algorithm>
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
@@ -86,8 +88,11 @@ TextureId RenderService::texture(const std::string& name) {
   return id;
 }
 
-TextureId RenderService::createTexture(const Picture& p, bool smooth) {
-  return p.empty() ? kNoTexture : device_->createTexture(p.width(), p.height(), p.data(), smooth);
+std::shared_ptr<PictureTexture> RenderService::createTexture(const Picture& p, bool smooth) {
+  if (p.empty()) return nullptr;
+  const TextureId id = device_->createTexture(p.width(), p.height(), p.data(), smooth);
+  if (id == kNoTexture) return nullptr;
+  return std::make_shared<PictureTexture>(*device_, alive_, id, p.width(), p.height());
 }
 
 std::shared_ptr<RenderTexture> RenderService::createRenderTexture(int w, int h, bool depth) {

@@ -27,6 +27,7 @@ class LineRenderer;
 class ParticleSystem;
 class MiniMap;
 class MiniMapIcon;
+class PictureTexture;
 class RenderTexture;
 
 class RenderService : public Service {
@@ -65,7 +66,8 @@ class RenderService : public Service {
   // patterns ("builtin:checker", "builtin:road", "builtin:stripes", "builtin:grass", "builtin:water").
   // kNoTexture with one error line in the log for a missing or bad file (asked once).
   TextureId texture(const std::string& name);
-  TextureId createTexture(const Picture& picture, bool smooth = true);
+  // A texture of the picture's pixels, owned by the returned handle; nullptr for an empty picture.
+  std::shared_ptr<PictureTexture> createTexture(const Picture& picture, bool smooth = true);
   // Off-screen targets; a named one is shared by everyone who asks for the name.
   std::shared_ptr<RenderTexture> createRenderTexture(int width, int height, bool depth = true);
   std::shared_ptr<RenderTexture> namedRenderTexture(const std::string& name, int width, int height);

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/picture.hpp"
+#include "engine/render/picture_texture.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/store/store.hpp"
@@ -21,6 +22,12 @@ namespace cc {
 void CheckPointHandler::onTriggerEnter(const Contact& contact) {
   if (!isPlayer(contact.other) || once) return;
   pass();
+}
+
+void CheckPointHandler::onDestroy() {
+  // The photo's texture goes with the checkpoint, not with the end of the frame.
+  tempTexture_.reset();
+  temp.texture = kNoTexture;
 }
 
 void CheckPointHandler::pass() {
@@ -91,7 +98,7 @@ void CheckPointHandler::gameWin1() {
 Routine CheckPointHandler::showScreenShot() {
   co_await waitSeconds(0.5);
   photoTexture = GettingScreenShot();
-  temp = makeScreenshotSprite(engine(), photoTexture, "finishPhoto");
+  temp = makeScreenshotSprite(engine(), photoTexture, "finishPhoto", tempTexture_);
   // The player keeps the photo: it joins the stored screenshots.
   photoFile = writeScreenshotFile(engine(), photoPng_, screenshotFileName()).string();
   photoPng_.clear();

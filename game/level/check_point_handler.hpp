@@ -14,6 +14,7 @@
 namespace cc {
 
 class Picture;
+class PictureTexture;
 class RenderTexture;
 
 class CheckPointHandler : public Behaviour {
@@ -29,6 +30,7 @@ class CheckPointHandler : public Behaviour {
   std::string photoFile;                         // where the last photo was stored
 
   void onTriggerEnter(const Contact& contact) override;
+  void onDestroy() override;
 
   void EnableAgainCheckPoint();
   void setVisibiltyOfChilds(Object* ParentObj, bool status);
@@ -45,7 +47,8 @@ class CheckPointHandler : public Behaviour {
 
  private:
   void pass();
-  std::vector<std::uint8_t> photoPng_;  // the photo as encoded, until it is stored
+  std::vector<std::uint8_t> photoPng_;
+  std::shared_ptr<PictureTexture> tempTexture_;  // the texture temp shows  // the photo as encoded, until it is stored
 };
 
 }  // namespace cc

@@ -3,6 +3,8 @@
 #include "engine/core/registry.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/level/arrow_look_at.hpp"
 #include "game/level/book_reading_script.hpp"
 #include "game/level/change_player_cam.hpp"
@@ -11,6 +13,7 @@
 #include "game/level/count_points.hpp"
 #include "game/level/fall_controller.hpp"
 #include "game/level/fill_bar_value.hpp"
+#include "game/level/finish_photo_view.hpp"
 #include "game/level/final_point.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/level/nav_follow_player.hpp"
@@ -76,6 +79,13 @@ void registerCourseTypes(Registry& reg) {
         if (f.fillValue < 0 || f.fillValue > 1) return "fillValue must lie between 0 and 1";
         return {};
       });
+
+  reg.add<FinishPhotoView>("FinishPhotoView")
+      .field("photo", &FinishPhotoView::photo)
+      .field("box", &FinishPhotoView::box)
+      .field("boxHeightWithPhoto", &FinishPhotoView::boxHeightWithPhoto)
+      .field("boxHeightWithout", &FinishPhotoView::boxHeightWithout)
+      .readOnly("showing", &FinishPhotoView::showing);
 
   reg.add<PlayerFalling>("PlayerFalling").method("playerFalling", &PlayerFalling::playerFalling);
 

@@ -3,6 +3,7 @@
 // each frame, holds the outcome flags, ends the level (win, loss, leaving) and offers the
 // operations the course objects, the panels' controls and the other modes call.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class ChaseCamera;
 class Image;
 class MiniMap;
 class MiniMapIcon;
+class PictureTexture;
 class Registry;
 class Text;
 class VehicleController;
@@ -108,6 +110,7 @@ class gameControler : public Behaviour {
 
   // Screenshot listing: the paths found by the last listing.
   std::vector<std::string> files;
+  std::shared_ptr<PictureTexture> shownScreenshot;  // texture of the last loaded file's sprite
 
   // Set-up, first frame and the frame loop.
   void awake() override;

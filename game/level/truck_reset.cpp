@@ -13,6 +13,7 @@ TruckReset& TruckReset::on(gameControler& gc) {
 void TruckReset::restart(Routine routine) {
   if (running_) stopRoutine(running_);
   running_ = startRoutine(std::move(routine));
+  ++restarts_;
 }
 
 }  // namespace cc

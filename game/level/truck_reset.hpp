@@ -12,9 +12,12 @@ class TruckReset : public Behaviour {
   // The one on the controller's object, added on first use.
   static TruckReset& on(gameControler& gc);
   void restart(Routine routine);
+  // How many resets have started: tells one reset from the next.
+  int restarts() const { return restarts_; }
 
  private:
   RoutineHandle running_;
+  int restarts_ = 0;
 };
 
 }  // namespace cc

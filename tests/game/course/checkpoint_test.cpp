@@ -3,7 +3,11 @@
 #include "engine/physics/collider.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/null_render_device.hpp"
 #include "engine/render/picture.hpp"
+#include "engine/ui/raw_image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/level/finish_photo_view.hpp"
 #include "engine/render/render_service.hpp"
 #include "game/level/check_point_handler.hpp"
 #include "game/level/screenshot_files.hpp"
@@ -70,6 +74,43 @@ TEST_F(CheckpointTest, CareerCourseOfFourPaysFifteenThenTheFinalWinsFiveSecondsL
   // Entering the final again wins nothing more.
   trigger(cp(4), truck());
   EXPECT_EQ(gm().totalLevelPointScore, 20);
+}
+
+TEST_F(CheckpointTest, WinPanelShowsTheFinishPhotoAndItsTextureGoesWithTheCheckpoint) {
+  load(1, 0);
+  // A win panel as the career scenes have it: a box with the photo, hidden until the win.
+  Object& panel = engine().scene().createObject("WinPanel");
+  panel.setActive(false);
+  Object& box = engine().scene().createObject("Box");
+  box.transform().setParent(&panel.transform(), false);
+  auto& boxRect = box.addComponent<RectTransform>();
+  Object& photo = engine().scene().createObject("Photo");
+  photo.transform().setParent(&box.transform(), false);
+  photo.addComponent<RectTransform>();
+  auto& image = photo.addComponent<RawImage>();
+  auto& view = box.addComponent<FinishPhotoView>();
+  view.photo = &image;
+  view.box = &boxRect;
+
+  panel.setActive(true);  // shown before any photo: the panel without one
+  EXPECT_FALSE(view.showing());
+  EXPECT_EQ(image.texture(), kNoTexture);
+  EXPECT_EQ(boxRect.sizeDelta.y, view.boxHeightWithout);
+  panel.setActive(false);
+
+  auto& device = static_cast<NullRenderDevice&>(engine().service<RenderService>()->device());
+  const std::size_t textures = device.textureCount();
+  for (int i = 1; i <= 4; ++i) trigger(cp(i), truck());
+  advance(0.6);
+  ASSERT_NE(handler(4).temp.texture, kNoTexture);
+  EXPECT_EQ(device.textureCount(), textures + 1);
+  panel.setActive(true);
+  EXPECT_TRUE(view.showing());
+  EXPECT_EQ(image.texture(), handler(4).temp.texture);
+  EXPECT_EQ(boxRect.sizeDelta.y, view.boxHeightWithPhoto);
+
+  engine().destroyNow(cp(4));
+  EXPECT_EQ(device.textureCount(), textures) << "the photo's texture is freed with its checkpoint";
 }
 
 TEST_F(CheckpointTest, FreeModePaysCoinsAboveTheCapAndReArmsAfterFifteenSeconds) {
