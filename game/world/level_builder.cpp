@@ -20,6 +20,15 @@ constexpr Vec3 kGateVolume{18, 7, 18};
 constexpr Vec3 kPointVolume{12, 6, 12};
 constexpr Vec3 kPumpVolume{16, 6, 16};
 
+// A marker on the minimap, on a child so it goes when the owner's children are hidden (a passed
+// checkpoint) or the owner is inactive (a checkpoint not yet due).
+void mapIcon(Scene& s, Object& owner, ComponentMaker& make, Color color, const char* shape, float size = 8) {
+  Object& icon = parts::place(s, "MapIcon", &owner, {});
+  make.add(icon, "MiniMapIcon", {{"color", {color.r, color.g, color.b, color.a}}, {"shape", shape}, {"size", size}});
+}
+
+constexpr Color kCheckpointIcon{0.1f, 1, 0.35f, 1};
+
 // Heading of the road arriving at `to` from `from` (its last leg over the road graph).
 float arrivalHeading(const WorldLayout& w, const std::string& from, const std::string& to) {
   auto chain = w.route(from, to);
@@ -40,6 +49,7 @@ void checkpointChain(Scene& s, Object& level, const WorldLayout& w, const std::s
     make.add(cp, "CheckPointHandler");
     Object& gate = parts::place(s, "Gate", &cp, {});
     parts::art(gate, last && finalGate ? "gate:finish" : "gate", false);
+    mapIcon(s, cp, make, kCheckpointIcon, "Dot", last && finalGate ? 14 : 10);
     prev = stops[i];
   }
 }
@@ -84,6 +94,7 @@ void WorldBuilder::buildLevel(Object& level, const LevelSpec& spec, ComponentMak
       auto& m = parts::shape(marker, "cylinder", {2.2f, 0.5f, 2.2f}, Color(0.95f, 0.75f, 0.1f, 1), false);
       m.setEmission(true);
       m.setEmissionColor(Color(0.9f, 0.7f, 0.1f, 1));
+      mapIcon(s, p, make, Color(1, 0.8f, 0.1f, 1), "Dot", 10);
     }
   } else {
     checkpointChain(s, level, w, spec.start, spec.route, spec.end == LevelEnd::Final, make);
@@ -96,6 +107,7 @@ void WorldBuilder::buildLevel(Object& level, const LevelSpec& spec, ComponentMak
     trailer.addComponent<RigidBody>().setMass(4000);
     trailer.addComponent<TrailerHitch>();
     make.add(trailer, "TrailerCouplingWatch");
+    mapIcon(s, trailer, make, Color(0.95f, 0.95f, 0.95f, 1), "Square", 9);
     const std::string& end = t.deliver.back();
     const std::string& before = t.deliver.size() > 1 ? t.deliver[t.deliver.size() - 2] : spec.route.back();
     Object& finish = parts::place(s, "Delivery", &level, w.node(end), arrivalHeading(w, before, end));
@@ -103,6 +115,7 @@ void WorldBuilder::buildLevel(Object& level, const LevelSpec& spec, ComponentMak
     make.add(finish, "finalPoint");
     Object& gate = parts::place(s, "Gate", &finish, {});
     parts::art(gate, "gate:finish", false);
+    mapIcon(s, finish, make, kCheckpointIcon, "Square", 14);
   }
 
   if (!spec.pumps.empty()) {
@@ -114,6 +127,7 @@ void WorldBuilder::buildLevel(Object& level, const LevelSpec& spec, ComponentMak
       make.add(p, "pumpRefillSysystem");
       Object& station = parts::place(s, "Station", &p, {w.roadWidth * 0.5f + 4, 0, 4}, 270);
       parts::art(station, "fuel_pump", false);
+      mapIcon(s, p, make, Color(1, 0.5f, 0.1f, 1), "Square", 8);
     }
   }
 
