@@ -41,17 +41,17 @@ for size in 1280x720 1920x1080; do
 done
 
 # The career in play: the story panel, levels on the road, the top view, the win and loss panels.
-drive() {  # level file frames [extra...]
+drive() {  # level file frames [extra...]; SCENE picks another driving scene (default 3)
   local level=$1 file=$2 frames=$3
   shift 3
   {
     echo "{\"cmd\":\"prefs.set\",\"key\":\"Level\",\"int\":20}"
     echo "{\"cmd\":\"prefs.set\",\"key\":\"tutorialWatched\",\"int\":2}"
     echo "{\"cmd\":\"prefs.set\",\"key\":\"currentLevel\",\"int\":$level}"
-    echo '{"cmd":"load","scene":3}'
+    echo "{\"cmd\":\"load\",\"scene\":${SCENE:-3}}"
     echo '{"cmd":"step","frames":2}'
     echo '{"cmd":"call","path":"GameController","component":"gameControler","method":"hidegamestory"}'
-    echo '{"cmd":"autopilot","on":true}'
+    [ -n "${SCENE:-}" ] || echo '{"cmd":"autopilot","on":true}'
     echo "{\"cmd\":\"step\",\"frames\":$frames}"
     for c in "$@"; do echo "$c"; done
     echo "{\"cmd\":\"screenshot\",\"file\":\"$PWD/$out/$file\"}"
@@ -67,3 +67,4 @@ drive 18 level_18.png 900
 drive 3 top_view.png 400 '{"cmd":"call","path":"PlayerCam","component":"ChaseCamera","method":"setTopView"}' '{"cmd":"step","frames":90}'
 drive 1 win_panel.png 2400
 drive 2 loss_panel.png 60 '{"cmd":"set","path":"GameController","component":"gameControler","field":"Timer","value":0.5}' '{"cmd":"step","frames":60}'
+SCENE=4 drive 1 tutorial.png 220
