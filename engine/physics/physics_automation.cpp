@@ -30,7 +30,9 @@ Json physicsContactCommand(Engine& engine, const Json& req, bool trigger) {
   c.other = &other;
   c.otherRoot = other.root();
   c.collider = other.getComponent<Collider>();
-  if (RigidBody* rb = other.getComponentInParent<RigidBody>()) c.otherBody = &rb->object();
+  // Without a body (not simulated, or not live yet) the object stands for its own body.
+  RigidBody* rb = other.getComponentInParent<RigidBody>();
+  c.otherBody = rb ? &rb->object() : &other;
   c.point = other.transform().position();
   dispatchContact(self, ev, c);
   return {{"physics", false}};
