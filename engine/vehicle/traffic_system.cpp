@@ -62,29 +62,45 @@ void TrafficSystem::laneEnded(Car& c) {
 
 bool TrafficSystem::trySpawn(Vec3 player) {
   if (lanes_.empty() || models_.empty()) return false;
+  // Only the stretches of lane that reach into the ring round the player can take a car; drawing
+  // over those (rather than over the whole network) keeps a far-out player in traffic.
+  const Vec3 flatPlayer{player.x, 0, player.z};
+  spawnSegments_.clear();
   float total = 0;
-  for (float l : laneLengths_) total += l;
-  std::uniform_real_distribution<float> u(0, 1);
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    // A point drawn evenly over all lanes.
-    float s = u(rng_) * total;
-    int li = 0;
-    while (li + 1 < int(lanes_.size()) && s > laneLengths_[std::size_t(li)]) s -= laneLengths_[std::size_t(li++)];
-    const TrafficLane& lane = lanes_[std::size_t(li)];
+  for (std::size_t li = 0; li < lanes_.size(); ++li) {
+    const TrafficLane& lane = lanes_[li];
     const std::size_t n = lane.points.size();
     const std::size_t segs = lane.loop ? n : n - 1;
-    std::size_t seg = 0;
-    Vec3 at = lane.points[0], dir{0, 0, 1};
-    for (; seg < segs; ++seg) {
-      Vec3 a = lane.points[seg], b = lane.points[(seg + 1) % n];
-      float len = distance(a, b);
-      if (s <= len || seg + 1 == segs) {
-        at = a + (b - a) * (len > 0 ? std::min(1.0f, s / len) : 0.0f);
-        dir = (b - a).normalized();
-        break;
-      }
-      s -= len;
+    for (std::size_t seg = 0; seg < segs && n >= 2; ++seg) {
+      const Vec3 a{lane.points[seg].x, 0, lane.points[seg].z};
+      const Vec3 b{lane.points[(seg + 1) % n].x, 0, lane.points[(seg + 1) % n].z};
+      const float len = distance(a, b);
+      if (len <= 0) continue;
+      const float t = std::clamp(dot(flatPlayer - a, b - a) / (len * len), 0.0f, 1.0f);
+      const float nearest = distance(a + (b - a) * t, flatPlayer);
+      const float farthest = std::max(distance(a, flatPlayer), distance(b, flatPlayer));
+      if (nearest > settings.spawnRadius || farthest < settings.minSpawnDistance) continue;
+      total += len;
+      spawnSegments_.push_back({static_cast<int>(li), seg, total});
     }
+  }
+  if (spawnSegments_.empty()) return false;
+  std::uniform_real_distribution<float> u(0, 1);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    // A point drawn evenly over those stretches.
+    const float s = u(rng_) * total;
+    const auto pick = std::lower_bound(spawnSegments_.begin(), spawnSegments_.end(), s,
+                                       [](const SpawnSegment& g, float v) { return g.endsAt < v; });
+    const SpawnSegment& g = pick == spawnSegments_.end() ? spawnSegments_.back() : *pick;
+    const int li = g.lane;
+    const std::size_t seg = g.segment;
+    const TrafficLane& lane = lanes_[static_cast<std::size_t>(li)];
+    const std::size_t n = lane.points.size();
+    const Vec3 a = lane.points[seg], b = lane.points[(seg + 1) % n];
+    const float len = distance(a, b);
+    const float into = std::clamp(len - (g.endsAt - s), 0.0f, len);
+    const Vec3 at = a + (b - a) * (len > 0 ? into / len : 0.0f);
+    const Vec3 dir = (b - a).normalized();
     float d = distance(Vec3{at.x, 0, at.z}, Vec3{player.x, 0, player.z});
     if (d < settings.minSpawnDistance || d > settings.spawnRadius) continue;
     bool clear = true;

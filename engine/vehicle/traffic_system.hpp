@@ -68,6 +68,12 @@ class TrafficSystem {
   std::vector<VehicleSettings> models_;
   std::vector<TrafficLane> lanes_;
   std::vector<float> laneLengths_;
+  struct SpawnSegment {
+    int lane;
+    std::size_t segment;
+    float endsAt;  // running length up to the end of this segment
+  };
+  std::vector<SpawnSegment> spawnSegments_;  // reused by each spawn
   std::vector<Car> cars_;
   std::mt19937 rng_;
   float spawnTimer_ = 0;

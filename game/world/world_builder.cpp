@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/store/store.hpp"
@@ -23,6 +24,8 @@ namespace {
 
 // Right-hand traffic: a lane runs this far right of the road's centre line.
 constexpr float kLaneOffset = 2.5f;
+constexpr int kTrafficLooks = 4;                    // car colours the moving traffic wears
+constexpr Vec3 kParkedCarSize{1.9f, 1.5f, 4.3f};
 
 std::vector<Vec3> offsetLane(const std::vector<Vec3>& pts, bool loop, float offset) {
   std::vector<Vec3> out;
@@ -154,12 +157,22 @@ void WorldBuilder::buildVehicles(ComponentMaker& make) {
 
 void WorldBuilder::buildTraffic() {
   Scene& live = scene();
+  // The looks of the moving cars: templates under an inactive holder, copied for each car.
+  Object& looks = live.createObject("TrafficLooks");
+  looks.setActive(false);
+  std::vector<Ref<Object>> carLooks;
+  for (int i = 0; i < kTrafficLooks; ++i) {
+    Object& look = parts::place(live, "Car" + std::to_string(i), &looks, {});
+    parts::art(look, "car:" + std::to_string(i), false);
+    carLooks.emplace_back(&look);
+  }
   for (const TrafficBandSpec& band : layout_.trafficBands) {
     const std::size_t b = static_cast<std::size_t>(band.band);
     Object* manager = b < trafficManagers.size() ? trafficManagers[b].get() : nullptr;
     if (manager && band.cars > 0 && !manager->getComponent<TrafficManager>()) {
       auto& tm = manager->addComponent<TrafficManager>();
-      tm.models = {VehiclePreset::car};
+      tm.models.assign(carLooks.size(), VehiclePreset::car);
+      tm.carTemplates = carLooks;
       tm.maxVehicles = band.cars;
       tm.laneSpeedKmh = 35 + 5 * static_cast<float>(band.band);
       tm.seed = 17 + band.band;
@@ -206,6 +219,9 @@ void WorldBuilder::buildTraffic() {
         const Vec3 at = lerp(a, c, 0.35f) + Vec3{dir.z, 0, -dir.x} * (layout_.roadWidth * 0.5f + 2.5f);
         Object& o = parts::place(live, "Parked" + std::to_string(k), env, at, parts::heading(a, c));
         parts::art(o, "car:" + std::to_string((k + band.band) % 8));
+        auto& body = o.addComponent<BoxCollider>();  // parked cars are in the way, not ghosts
+        body.size = kParkedCarSize;
+        body.center = {0, kParkedCarSize.y * 0.5f, 0};
       }
     }
   }

@@ -109,6 +109,22 @@ TEST_F(VehicleTraffic, FarCarsGoAndSpawningCanPause) {
   EXPECT_LE(int(traffic->cars().size()), 2 * settings.maxVehicles) << "parked cars are reused";
 }
 
+TEST_F(VehicleTraffic, FillsUpAroundAPlayerFarOutOnALongNetwork) {
+  // A 6 km road where the player's ring holds a few hundred metres of it.
+  std::vector<Vec3> road;
+  for (float x = 0; x <= 6000; x += 100) road.push_back({x, 0, 600});
+  traffic = std::make_unique<TrafficSystem>(world, std::vector<VehicleSettings>{VehicleSettings::car()}, settings, 7);
+  traffic->addLane({road, false, 45, {}});
+  const Vec3 player{5000, 0, 590};
+  int near = 0;
+  traffic->onSpawn = [&](Vehicle& v) {
+    near += distance(Vec3{v.position().x, 0, v.position().z}, player) <= settings.spawnRadius;
+  };
+  run(3, player);
+  EXPECT_EQ(traffic->count(), settings.maxVehicles);
+  EXPECT_EQ(near, settings.maxVehicles);
+}
+
 TEST(VehicleTrafficLanes, RejectsLanesWithoutLength) {
   PhysicsWorld world;
   TrafficSystem t(world, {VehicleSettings::car()});

@@ -3,6 +3,7 @@
 #include "engine/nav/nav_service.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/vehicle/ai_driver.hpp"
 #include "engine/vehicle/chase_camera.hpp"
 #include "engine/vehicle/traffic_manager.hpp"
@@ -106,6 +107,28 @@ TEST_F(WorldBuilderTest, BuildsTheWorldTheLevelsAndTheVehiclesBeforeTheControlle
     ASSERT_NE(m->getComponent<TrafficManager>(), nullptr) << b;
     EXPECT_GE(m->childCount(), 2u);
     EXPECT_NE(find("Traffic/Spawners" + std::to_string(b))->getComponent("TrafficSpawner"), nullptr);
+  }
+}
+
+TEST_F(WorldBuilderTest, TrafficCarsAreSeenAndParkedCarsAreSolid) {
+  open("driving", 18);
+  frames(60);
+  Object* cars = find("Traffic/Managers3/Traffic Cars");
+  ASSERT_NE(cars, nullptr);
+  int shown = 0;
+  for (const auto& car : cars->children()) {
+    if (!car->activeSelf()) continue;
+    EXPECT_NE(car->getComponentInChildren<MeshRenderer>(), nullptr) << car->path() << " drives unseen";
+    ++shown;
+  }
+  EXPECT_GT(shown, 0);
+  Object* parked = find("Traffic/Environment3");
+  ASSERT_NE(parked, nullptr);
+  ASSERT_FALSE(parked->children().empty());
+  for (const auto& car : parked->children()) {
+    auto* box = car->getComponent<BoxCollider>();
+    ASSERT_NE(box, nullptr) << car->path() << " is a ghost";
+    EXPECT_FALSE(box->isTrigger);
   }
 }
 
