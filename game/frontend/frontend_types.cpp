@@ -204,6 +204,7 @@ void registerSmall(Registry& reg) {
   reg.add<modesHub>("modesHub")
       .field("adTestButton", &modesHub::adTestButton)
       .field("adTestPanel", &modesHub::adTestPanel)
+      .field("soonPopup", &modesHub::soonPopup)
       .field("btnPressed", &modesHub::btnPressed)
       .method("loadMode", &modesHub::loadMode)
       .method("back", &modesHub::back)

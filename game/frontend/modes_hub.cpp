@@ -1,6 +1,7 @@
 #include "game/frontend/modes_hub.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/frontend/frontend_common.hpp"
 #include "game/frontend/ui_access.hpp"
@@ -15,6 +16,7 @@ void modesHub::start() {
   frontend::unPauseListener(engine());
   ui::show(adTestButton.get(), adTestPanelEnabled(engine()));
   ui::show(adTestPanel.get(), false);
+  ui::show(soonPopup.get(), false);
 }
 
 void modesHub::loadMode(int sceneNumber) {
@@ -23,9 +25,17 @@ void modesHub::loadMode(int sceneNumber) {
     engine().log().error("modesHub: there is no scene " + std::to_string(sceneNumber), "frontend");
     return;
   }
+  frontend::buttonSound(engine());
+  SceneManager& scenes = engine().scenes();
+  std::string text;
+  const std::string missing = scenes.source() ? scenes.source()->read(scenes.sceneList()[static_cast<std::size_t>(sceneNumber)], text) : "";
+  if (!missing.empty()) {
+    engine().log().error("modesHub: " + missing, "frontend");
+    ui::show(soonPopup.get(), true);
+    return;
+  }
   btnPressed = true;
   invoke("resetVar", 0.3f);
-  frontend::buttonSound(engine());
   gameConstants::loadSpecificScene(engine(), sceneNumber);
 }
 

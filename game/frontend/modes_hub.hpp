@@ -15,11 +15,13 @@ class modesHub : public Behaviour {
  public:
   Ref<Object> adTestButton;
   Ref<Object> adTestPanel;
+  Ref<Object> soonPopup;  // shown for a mode whose scene is not in this build yet
   bool btnPressed = false;  // a tap within 0.3 s of the last is ignored
 
   void start() override;
 
-  // Loads the scene of that number (a side mode or one of its selection screens).
+  // Loads the scene of that number (a side mode or one of its selection screens); a mode whose
+  // scene file is missing shows soonPopup instead of a load that would fail.
   void loadMode(int sceneNumber);
   void back();
   void showAdTestPanel(int value);

@@ -102,6 +102,26 @@ TEST_F(FrontendCountdown, RunsFiftySecondsFromTheDefaultsAndHoldsAtTimeScaleZero
   EXPECT_TRUE(GameManager::Instance().b_IsTimeEnable);
 }
 
+struct FrontendModesHub : FrontendFixture {};
+
+TEST_F(FrontendModesHub, AModeNotInThisBuildSaysSoAndStaysOnTheHub) {
+  std::vector<std::string> list = engine->scenes().sceneList();
+  list[9] = "no_such_mode";  // the climb course's scene file is not in this build
+  engine->scenes().setSceneList(list);
+  open(5);
+  EXPECT_FALSE(active("Canvas/SoonPopup"));
+  ASSERT_TRUE(click("Canvas/Mode9"));
+  seconds(1);
+  EXPECT_EQ(sceneNumber(), 5);
+  EXPECT_TRUE(active("Canvas/SoonPopup"));
+  ASSERT_TRUE(click("Canvas/SoonPopup/OkBtn"));
+  EXPECT_FALSE(active("Canvas/SoonPopup"));
+
+  ASSERT_TRUE(click("Canvas/Mode7"));  // the mode selection is there
+  seconds(2);
+  EXPECT_EQ(sceneNumber(), 7);
+}
+
 struct FrontendAdTestPanel : FrontendFixture {};
 
 TEST_F(FrontendAdTestPanel, OpensOnlyWithTheOptionAndCountsRewards) {
