@@ -1,4 +1,3 @@
-#include "engine/vehicle/chassis_body.hpp"
 #include "engine/vehicle/trailer_hitch.hpp"
 
 #include <cmath>
@@ -49,12 +48,9 @@ void TrailerHitch::build() {
     return;
   }
   const VehicleSettings s = settings();
-  rb_ = &prepareChassisBody(object(), s);
-  RigidBody& rb = *rb_;
-  const BodyId body = rb.ensureBody();
+  const BodyId body = chassis_.attach(*this, *this, *ps, s);
   if (body == kNoId) return;
-  key_ = ps->addExternal(object(), this);
-  trailer_ = std::make_unique<Trailer>(ps->world(), s, body, key_);
+  trailer_ = std::make_unique<Trailer>(ps->world(), s, body, chassis_.key());
   trailer_->reach = reach;
   trailer_->onCoupled = [this](Trailer&, Vehicle& t) {
     auto* vs = engine().service<VehicleService>();
@@ -67,15 +63,12 @@ void TrailerHitch::build() {
     VehicleController* c = vs ? vs->controllerFor(&t) : nullptr;
     if (onUncoupled) onUncoupled(*this, c);
   };
-  rb.addUser(this);
 }
 
 void TrailerHitch::teardown() {
   if (!trailer_) return;
-  if (RigidBody* rb = rb_.get()) rb->removeUser(this);
   trailer_.reset();
-  if (PhysicsService* ps = engine().service<PhysicsService>()) ps->removeExternal(key_);
-  key_ = 0;
+  chassis_.detach(*this, engine().service<PhysicsService>());
 }
 
 void TrailerHitch::fixedUpdate() {

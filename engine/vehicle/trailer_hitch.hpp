@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/vehicle/chassis_body.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/vehicle/trailer.hpp"
 
@@ -41,8 +42,7 @@ class TrailerHitch : public Behaviour, public BodyUser {
   void build();
   void teardown();
   std::unique_ptr<Trailer> trailer_;
-  Ref<RigidBody> rb_;
-  std::uintptr_t key_ = 0;
+  ChassisLink chassis_;
 };
 
 }  // namespace cc

@@ -1,4 +1,3 @@
-#include "engine/vehicle/chassis_body.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 
 #include <cmath>
@@ -78,12 +77,9 @@ void VehicleController::build() {
     return;
   }
   const VehicleSettings s = settings();
-  rb_ = &prepareChassisBody(object(), s);
-  RigidBody& rb = *rb_;
-  const BodyId body = rb.ensureBody();
+  const BodyId body = chassis_.attach(*this, *this, *ps, s);
   if (body == kNoId) return;
-  key_ = ps->addExternal(object(), this);
-  vehicle_ = std::make_unique<Vehicle>(ps->world(), s, body, key_);
+  vehicle_ = std::make_unique<Vehicle>(ps->world(), s, body, chassis_.key());
   vehicle_->setDamage(damage_);
   vehicle_->setCanBeDriven(canBeDriven_);
   vehicle_->setCanControl(canControl_);
@@ -92,7 +88,6 @@ void VehicleController::build() {
     damage_ = d;
     if (onDamaged) onDamaged(d);
   };
-  rb.addUser(this);
   if (service_) service_->add(*this);
 }
 
@@ -100,10 +95,8 @@ void VehicleController::teardown() {
   if (!vehicle_) return;
   damage_ = vehicle_->damage();
   if (service_) service_->remove(*this);
-  if (RigidBody* rb = rb_.get()) rb->removeUser(this);
   vehicle_.reset();
-  if (PhysicsService* ps = engine().service<PhysicsService>()) ps->removeExternal(key_);
-  key_ = 0;
+  chassis_.detach(*this, engine().service<PhysicsService>());
 }
 
 void VehicleController::fixedUpdate() {
@@ -149,7 +142,7 @@ void VehicleController::requestRepair() {
 void VehicleController::stopVehicle() {
   input = DriverInput{};
   if (vehicle_) vehicle_->setInput(0, 0, 0);
-  if (RigidBody* rb = rb_.get()) rb->stop();
+  if (RigidBody* rb = chassis_.body()) rb->stop();
 }
 
 void VehicleController::rightYourself() {
@@ -157,7 +150,7 @@ void VehicleController::rightYourself() {
   vehicle_->rightYourself();
   transform().setPosition(vehicle_->position());
   transform().setRotation(vehicle_->rotation());
-  if (PhysicsService* ps = engine().service<PhysicsService>(); ps && rb_) ps->bodyTeleported(*rb_.get());
+  if (PhysicsService* ps = engine().service<PhysicsService>(); ps && chassis_.body()) ps->bodyTeleported(*chassis_.body());
 }
 
 void VehicleController::teleport(Vec3 p, Quat q) {
@@ -165,7 +158,7 @@ void VehicleController::teleport(Vec3 p, Quat q) {
   transform().setRotation(q);
   if (!vehicle_) return;
   vehicle_->teleport(transform().position(), transform().rotation());
-  if (PhysicsService* ps = engine().service<PhysicsService>(); ps && rb_) ps->bodyTeleported(*rb_.get());
+  if (PhysicsService* ps = engine().service<PhysicsService>(); ps && chassis_.body()) ps->bodyTeleported(*chassis_.body());
 }
 
 }  // namespace cc

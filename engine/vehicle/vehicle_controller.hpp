@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/vehicle/chassis_body.hpp"
 #include "engine/core/value_codec.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/vehicle/vehicle.hpp"
@@ -66,7 +67,7 @@ class VehicleController : public Behaviour, public BodyUser {
   VehicleSettings settings() const;
   std::string check() const;
   Vehicle* vehicle() const { return vehicle_.get(); }
-  RigidBody* rigidBody() const { return rb_.get(); }
+  RigidBody* rigidBody() const { return chassis_.body(); }
   // An AI (or other driver) takes the wheel while set.
   void setDriver(const Component* driver) { driver_ = driver; }
   const Component* driver() const { return driver_; }
@@ -81,9 +82,8 @@ class VehicleController : public Behaviour, public BodyUser {
   void build();
   void teardown();
   std::unique_ptr<Vehicle> vehicle_;
-  Ref<RigidBody> rb_;
+  ChassisLink chassis_;
   VehicleService* service_ = nullptr;
-  std::uintptr_t key_ = 0;
   const Component* driver_ = nullptr;
   bool canControl_ = true, canBeDriven_ = true;
   float damage_ = 0;
