@@ -17,7 +17,6 @@
 #include "engine/platform/platform.hpp"
 #include "engine/render/window.hpp"
 #include "game/core/game_automation.hpp"
-#include "game/frontend/mobile_controls.hpp"
 #include "game/frontend/modes_hub.hpp"
 #include "game/game_types.hpp"
 #include "game/core/game_manager.hpp"
@@ -123,8 +122,7 @@ int main(int argc, char** argv) {
   eo.echoLog = true;
   auto engine = cc::createEngine(eo, window.get());
   if (window) engine->addService(std::make_unique<Present>(*window));
-  cc::registerGameTypes(engine->registry());
-  cc::MobileControls::install(*engine);
+  cc::installGame(*engine);
   if (opts.adTestPanel) engine->addService(std::make_unique<cc::AdTestPanelOption>());
 
   if (opts.automation) {

@@ -1,12 +1,14 @@
-#include "game/world/world_types.hpp"
 #include "game/game_types.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
 #include "game/ads/mob_ads_network.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/frontend/frontend_types.hpp"
+#include "game/frontend/mobile_controls.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/world/world_types.hpp"
 
 namespace cc {
 
@@ -16,6 +18,11 @@ void registerGameTypes(Registry& reg) {
   registerCourseTypes(reg);
   registerFrontendTypes(reg);
   registerWorldTypes(reg);
+}
+
+void installGame(Engine& engine) {
+  registerGameTypes(engine.registry());
+  MobileControls::install(engine);
 }
 
 void resetGameStatics() {

@@ -8,7 +8,6 @@
 
 #include "engine/data/scene_loader.hpp"
 #include "engine/modules.hpp"
-#include "game/frontend/mobile_controls.hpp"
 #include "game/game_types.hpp"
 
 namespace cc {
@@ -21,10 +20,7 @@ const std::set<std::string> kNotYetAuthored = {"board_course", "climb", "racing"
 
 struct DataFiles : ::testing::Test {
   std::unique_ptr<Engine> engine = createEngine();
-  DataFiles() {
-    registerGameTypes(engine->registry());
-    MobileControls::install(*engine);
-  }
+  DataFiles() { installGame(*engine); }
   ~DataFiles() override { resetGameStatics(); }
 };
 
