@@ -17,15 +17,9 @@ int TrafficSystem::addLane(TrafficLane lane) {
   if (lane.points.size() < 2) return -1;
   for (Vec3 p : lane.points)
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return -1;
-  float len = 0;
-  for (std::size_t i = 1; i < lane.points.size(); ++i) len += distance(lane.points[i], lane.points[i - 1]);
-  if (lane.loop) len += distance(lane.points.back(), lane.points.front());
   lanes_.push_back(std::move(lane));
-  laneLengths_.push_back(len);
   return int(lanes_.size()) - 1;
 }
-
-float TrafficSystem::laneLength(int lane) const { return laneLengths_[std::size_t(lane)]; }
 
 void TrafficSystem::setManagerActive(bool active) {
   if (active == managerActive_) return;

@@ -62,12 +62,10 @@ class TrafficSystem {
   bool trySpawn(Vec3 player);
   void despawn(Car& c);
   void laneEnded(Car& c);
-  float laneLength(int lane) const;
 
   PhysicsWorld& world_;
   std::vector<VehicleSettings> models_;
   std::vector<TrafficLane> lanes_;
-  std::vector<float> laneLengths_;
   struct SpawnSegment {
     int lane;
     std::size_t segment;
