@@ -97,16 +97,21 @@ bool Picture::savePng(const std::string& path, std::string* error, bool withAlph
   if (empty()) { setError(error, "cannot save an empty picture to " + path); return false; }
   std::vector<std::uint8_t> png = encodePng(withAlpha);
   if (png.empty()) { setError(error, "PNG encoding failed for " + path); return false; }
+  return writePngFile(png, path, error);
+}
+
+bool Picture::writePngFile(const std::vector<std::uint8_t>& png, const std::string& path, std::string* error) {
   const std::string tmp = path + ".tmp";
+  std::error_code ec;
+  bool written = false;
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) { setError(error, "cannot write " + path); return false; }
-    f.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!f) { setError(error, "cannot write " + path); return false; }
+    if (f) f.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    f.close();
+    written = static_cast<bool>(f);
   }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
+  if (written) std::filesystem::rename(tmp, path, ec);
+  if (!written || ec) {
     std::filesystem::remove(tmp, ec);
     setError(error, "cannot write " + path);
     return false;

@@ -41,6 +41,8 @@ class Picture {
 
   // Writes the file atomically (temporary file then rename).
   bool savePng(const std::string& path, std::string* error = nullptr, bool withAlpha = true) const;
+  // The same for PNG bytes already encoded.
+  static bool writePngFile(const std::vector<std::uint8_t>& png, const std::string& path, std::string* error = nullptr);
   bool loadPng(const std::string& path, std::string* error = nullptr);
 
   bool operator==(const Picture& o) const {

@@ -50,24 +50,11 @@ std::shared_ptr<Picture> readScreenshotImage(Engine& engine, const std::string& 
 std::filesystem::path writeScreenshotFile(Engine& engine, const std::vector<std::uint8_t>& png, const std::string& name) {
   const std::filesystem::path folder = engine.platform().dataFolder();
   const std::filesystem::path path = folder / name;
-  std::filesystem::path temp = path;
-  temp += ".part";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temp, ec);
-      engine.log().error("screenshot " + path.string() + ": cannot write the file", "game");
-      return {};
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    engine.log().error("screenshot " + path.string() + ": cannot write the file", "game");
+  std::string error;
+  if (!Picture::writePngFile(png, path.string(), &error)) {
+    engine.log().error("screenshot: " + error, "game");
     return {};
   }
   return path;
