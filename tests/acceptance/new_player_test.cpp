@@ -2,11 +2,9 @@
 // the automation protocol, with taps only.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "tests/support/game_process.hpp"
 
 namespace {
 
@@ -14,18 +12,10 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 std::vector<Json> runScript(const std::vector<Json>& lines, const fs::path& dir) {
-  {
-    std::ofstream script(dir / "script.jsonl");
-    for (const auto& l : lines) script << l.dump() << "\n";
-  }
-  std::string cmd = std::string(CC_GAME_EXE) + " --headless --automation --data-dir " + (dir / "data").string() + " < " +
-                    (dir / "script.jsonl").string() + " 2>/dev/null";
+  cc::test::GameProcess game({"--headless", "--data-dir", (dir / "data").string()});
   std::vector<Json> answers;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return answers;
-  char buf[1 << 16];
-  while (std::fgets(buf, sizeof buf, p)) answers.push_back(Json::parse(buf, nullptr, false));
-  ::pclose(p);
+  for (const auto& l : lines) answers.push_back(game.send(l));
+  game.finish();
   return answers;
 }
 
