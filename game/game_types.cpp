@@ -8,6 +8,7 @@
 #include "game/frontend/mobile_controls.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/board/board_types.hpp"
 #include "game/world/world_types.hpp"
 
 namespace cc {
@@ -18,6 +19,7 @@ void registerGameTypes(Registry& reg) {
   registerCourseTypes(reg);
   registerFrontendTypes(reg);
   registerWorldTypes(reg);
+  registerBoardTypes(reg);
 }
 
 void installGame(Engine& engine) {
