@@ -7,6 +7,7 @@
 #include "game/frontend/frontend_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
 #include "game/fx/fx_types.hpp"
+#include "game/modes/racing/racing_types.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/world/world_types.hpp"
@@ -20,6 +21,7 @@ void registerGameTypes(Registry& reg) {
   registerFrontendTypes(reg);
   registerWorldTypes(reg);
   registerFxTypes(reg);
+  registerRacingTypes(reg);
 }
 
 void installGame(Engine& engine) {
