@@ -46,25 +46,29 @@ std::vector<std::string> WorldBuilder::freeLoop() {
   return {"T32", "T42", "R2", "R1", "R0", "T24", "T14", "T04", "T02", "R6", "R5", "R4", "T20", "T21", "T22"};
 }
 
-bool WorldBuilder::loadTables() {
+std::string WorldBuilder::readTables(WorldLayout& layout, CareerTable& career, std::vector<TruckSpec>& trucks) const {
   const std::string dir = engine().options().assetDir.string();
   Json doc;
   std::string err = readAssetJson(dir, worldTable, doc);
   if (err.empty()) {
-    err = layout_.load(doc);
+    err = layout.load(doc);
     if (!err.empty()) err = worldTable + ": " + err;
   }
   if (err.empty()) err = readAssetJson(dir, careerTable, doc);
   if (err.empty()) {
-    err = career_.load(doc, layout_);
+    err = career.load(doc, layout);
     if (!err.empty()) err = careerTable + ": " + err;
   }
   if (err.empty()) err = readAssetJson(dir, truckTable, doc);
   if (err.empty()) {
-    err = loadTrucks(doc, trucks_);
+    err = loadTrucks(doc, trucks);
     if (!err.empty()) err = truckTable + ": " + err;
   }
-  if (!err.empty()) {
+  return err;
+}
+
+bool WorldBuilder::loadTables() {
+  if (auto err = readTables(layout_, career_, trucks_); !err.empty()) {
     engine().log().error("world: " + err + "; the world is not built", "world");
     return false;
   }
@@ -241,9 +245,18 @@ void WorldBuilder::registerType(Registry& reg) {
       .field("environments", &WorldBuilder::environments)
       .field("freeMode", &WorldBuilder::freeMode)
       .field("repeatFirstLevel", &WorldBuilder::repeatFirstLevel)
+      .range(0, kMaxRepeatedLevels)
       .field("playerCam", &WorldBuilder::playerCam)
       .field("scenery", &WorldBuilder::scenery)
-      .readOnly("built", [](const WorldBuilder& w) { return w.built(); });
+      .readOnly("built", [](const WorldBuilder& w) { return w.built(); })
+      // A scene whose tables cannot be read is refused as a whole, so a load never answers
+      // ok over an empty world.
+      .validate([](const WorldBuilder& w) {
+        WorldLayout layout;
+        CareerTable career;
+        std::vector<TruckSpec> trucks;
+        return w.readTables(layout, career, trucks);
+      });
 }
 
 }  // namespace cc

@@ -22,6 +22,7 @@ class GameProcess {
   GameProcess& operator=(const GameProcess&) = delete;
 
   bool running() const { return pid_ > 0 && in_ && out_; }
+  pid_t pid() const { return pid_; }
   // One line out, one answer in; {"ok":false,"error":...} when the game is gone or answers junk.
   Json send(const Json& request);
   // Closes stdin and waits; the exit status, or -1.
