@@ -1,9 +1,10 @@
 // The level tables: every input is read as a world table, as a career table over the real
-// world, and as a truck table. A load either fails with its error text or yields values that
+// world, as a truck table and as a mode's table (racing). A load either fails with its error text or yields values that
 // every later use can take (the routes between the stops are walked as the level builder does).
 #include <cstdint>
 
 #include "engine/data/json_text.hpp"
+#include "game/modes/racing/race_table.hpp"
 #include "game/world/career_table.hpp"
 #include "tests/fuzz/fuzz_engine.hpp"
 
@@ -37,5 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::vector<cc::TruckSpec> trucks;
   (void)cc::loadTrucks(doc, trucks);
+  cc::RaceTable race;
+  (void)race.load(doc);
   return 0;
 }
