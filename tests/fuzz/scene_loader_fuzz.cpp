@@ -6,7 +6,9 @@
 #include <cstring>
 #include <random>
 
+#include "engine/core/registry.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/data/scene_loader.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/data/json_text.hpp"
 #include "engine/platform/platform.hpp"
@@ -94,11 +96,32 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
   return out.size();
 }
 
+// Small seeds beside the real scenes: per registered type, one object holding that component with
+// every configured field at its default, so each field's reader is one mutation away.
+void writeTypeSeeds(const std::filesystem::path& dir) {
+  cc::Engine& e = cc::fuzz::engine();
+  cc::PathCodec codec(e);
+  for (const auto& t : e.registry().types()) {
+    if (!t->create || t->name == "Transform") continue;
+    std::unique_ptr<cc::Component> c = t->create();
+    Json comp = {{"type", t->name}};
+    for (const auto& f : t->fields) {
+      if (!f.configured || !f.set) continue;
+      Json v = f.get(*c, codec);
+      if (!v.is_null()) comp[f.name] = v;
+    }
+    const Json doc = {{"objects", Json::array({{{"name", "A"}, {"components", Json::array({comp})}, {"children", Json::array({{{"name", "B"}}})}}})}};
+    cc::fuzz::writeFile(dir / "types" / (t->name + ".json"), doc.dump());
+  }
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (const auto dir = cc::fuzz::prepareFolder(); !dir.empty()) {
     std::string dict;
     for (const std::string& n : names()) dict += "\"" + n + "\"\n";
     cc::fuzz::writeFile(dir / "scene.dict", dict);
+    writeTypeSeeds(dir);
+    cc::fuzz::resetEngine();
     std::exit(0);
   }
   return 0;
