@@ -3,8 +3,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
 #include "game/ads/mob_ads_network.hpp"
+#include "game/character/character_types.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/frontend/frontend_types.hpp"
+#include "game/fx/fx_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
@@ -16,6 +18,8 @@ void registerGameTypes(Registry& reg) {
   MobAdsNetwork::registerType(reg);
   gameControler::registerType(reg);
   registerCourseTypes(reg);
+  registerCharacterTypes(reg);
+  registerFxTypes(reg);
   registerFrontendTypes(reg);
   registerWorldTypes(reg);
 }

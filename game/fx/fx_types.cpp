@@ -1,0 +1,17 @@
+#include "game/fx/fx_types.hpp"
+
+#include "engine/core/registry.hpp"
+#include "game/fx/camera_follow_script.hpp"
+#include "game/fx/fading_process.hpp"
+#include "game/fx/hide_self.hpp"
+
+namespace cc {
+
+void registerFxTypes(Registry& reg) {
+  if (reg.find("fadingProcess")) return;
+  fadingProcess::registerType(reg);
+  CameraFollowScript::registerType(reg);
+  hideSelf::registerType(reg);
+}
+
+}  // namespace cc
