@@ -6,8 +6,9 @@
 #include "game/character/character_types.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/frontend/frontend_types.hpp"
-#include "game/fx/fx_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
+#include "game/fx/fx_types.hpp"
+#include "game/modes/racing/racing_types.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/world/world_types.hpp"
@@ -19,9 +20,10 @@ void registerGameTypes(Registry& reg) {
   gameControler::registerType(reg);
   registerCourseTypes(reg);
   registerCharacterTypes(reg);
-  registerFxTypes(reg);
   registerFrontendTypes(reg);
   registerWorldTypes(reg);
+  registerFxTypes(reg);
+  registerRacingTypes(reg);
 }
 
 void installGame(Engine& engine) {

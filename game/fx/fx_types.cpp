@@ -4,6 +4,7 @@
 #include "game/fx/camera_follow_script.hpp"
 #include "game/fx/fading_process.hpp"
 #include "game/fx/hide_self.hpp"
+#include "game/fx/move_tween.hpp"
 
 namespace cc {
 
@@ -12,6 +13,7 @@ void registerFxTypes(Registry& reg) {
   fadingProcess::registerType(reg);
   CameraFollowScript::registerType(reg);
   hideSelf::registerType(reg);
+  moveTween::registerType(reg);
 }
 
 }  // namespace cc

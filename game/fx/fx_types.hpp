@@ -1,5 +1,6 @@
 #pragma once
-// Registration of the presentation effects (fades, follow camera, hide timer).
+// Registration of the presentation effects shared by the modes (fades, follow camera, hide
+// timer, tweened movers and the like).
 namespace cc {
 
 class Registry;
