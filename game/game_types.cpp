@@ -11,6 +11,7 @@
 #include "game/modes/racing/racing_types.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/climb/climb_types.hpp"
 #include "game/world/world_types.hpp"
 
 namespace cc {
@@ -24,6 +25,7 @@ void registerGameTypes(Registry& reg) {
   registerWorldTypes(reg);
   registerFxTypes(reg);
   registerRacingTypes(reg);
+  registerClimbTypes(reg);
 }
 
 void installGame(Engine& engine) {
@@ -35,6 +37,7 @@ void resetGameStatics() {
   GameManager::reset();
   GameManager2::reset();
   gameControler::resetStatics();
+  resetClimbStatics();
   MobAdsNetwork::reset();
   resetFrontendStatics();
 }

@@ -5,6 +5,7 @@
 #include "game/fx/fading_process.hpp"
 #include "game/fx/hide_self.hpp"
 #include "game/fx/move_tween.hpp"
+#include "game/fx/rearm_on_enable.hpp"
 
 namespace cc {
 
@@ -14,6 +15,7 @@ void registerFxTypes(Registry& reg) {
   CameraFollowScript::registerType(reg);
   hideSelf::registerType(reg);
   moveTween::registerType(reg);
+  RearmOnEnable::registerType(reg);
 }
 
 }  // namespace cc
