@@ -11,6 +11,7 @@
 #include "game/modes/racing/racing_types.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/board/board_types.hpp"
 #include "game/modes/climb/climb_types.hpp"
 #include "game/world/world_types.hpp"
 
@@ -25,6 +26,7 @@ void registerGameTypes(Registry& reg) {
   registerWorldTypes(reg);
   registerFxTypes(reg);
   registerRacingTypes(reg);
+  registerBoardTypes(reg);
   registerClimbTypes(reg);
 }
 

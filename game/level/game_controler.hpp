@@ -98,6 +98,9 @@ class gameControler : public Behaviour {
   Ref<Animator> playerAnimator;
   Ref<rigControl> rigScript;
   Ref<Text> targetText;
+  // Crash count a level starts with: 3 in driving scenes (the first crash loses), 0 on the board
+  // and in stealth (the first respawns, the second loses).
+  int startChances = 3;
   Ref<Text> storyText;
   Ref<Object> warningMsg;
   bool oneTime1 = false;

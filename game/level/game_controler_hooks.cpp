@@ -128,6 +128,7 @@ void gameControler::registerType(Registry& reg) {
       .field("playerAnimator", &G::playerAnimator)
       .field("rigScript", &G::rigScript)
       .field("targetText", &G::targetText)
+      .field("startChances", &G::startChances)
       .field("storyText", &G::storyText)
       .field("warningMsg", &G::warningMsg)
       .field("rewardText", &G::rewardText)
