@@ -7,11 +7,12 @@
 #   targets: scene-loader level-tables automation store-open (default: all)
 #   CC_FUZZ_WORK=<folder>  keeps the corpus there (default build/fuzz/corpus)
 #   CC_FUZZ_RUNS=<n>       stops each target after n inputs instead of after the seconds
+#   CC_FUZZ_BUILD=<folder> where the targets are (default build/fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-60}
 shift || true
-build=build/fuzz
+build=${CC_FUZZ_BUILD:-build/fuzz}
 work=${CC_FUZZ_WORK:-$build/corpus}
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(scene-loader level-tables automation store-open)

@@ -31,6 +31,7 @@ struct Options {
   unsigned seed = 1;
   int hangSeconds = 120;
   std::string logs;
+  std::string game = CC_GAME_EXE;
 };
 
 int sceneCount() {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     else if (a == "--seed") o.seed = static_cast<unsigned>(std::strtoul(v.c_str(), nullptr, 10));
     else if (a == "--hang-seconds") o.hangSeconds = std::atoi(v.c_str());
     else if (a == "--keep-logs") o.logs = v;
+    else if (a == "--game") o.game = v;
     else {
       std::fprintf(stderr, "cargochase-soak: unknown option %s\n", a.c_str());
       return 2;
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
   while (Clock::now() < deadline && failures == 0) {
     ++sessions;
     const std::string errFile = logDir + "/game-" + std::to_string(sessions) + ".log";
-    cc::test::GameProcess game({"--headless", "--data-dir", data, "--seed", std::to_string(o.seed + static_cast<unsigned>(sessions))}, errFile);
+    cc::test::GameProcess game({"--headless", "--data-dir", data, "--seed", std::to_string(o.seed + static_cast<unsigned>(sessions))}, errFile, o.game);
     lastAnswer = nowMs();
     watched = game.pid();
     std::string problem;

@@ -16,7 +16,7 @@ class GameProcess {
   using Json = nlohmann::json;
 
   // Starts the game with --automation and the given extra arguments; stderr goes to `stderrFile`.
-  GameProcess(const std::vector<std::string>& args, const std::string& stderrFile = "/dev/null");
+  GameProcess(const std::vector<std::string>& args, const std::string& stderrFile = "/dev/null", const std::string& exe = CC_GAME_EXE);
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
