@@ -26,9 +26,7 @@ void modesHub::loadMode(int sceneNumber) {
     return;
   }
   frontend::buttonSound(engine());
-  SceneManager& scenes = engine().scenes();
-  std::string text;
-  const std::string missing = scenes.source() ? scenes.source()->read(scenes.sceneList()[static_cast<std::size_t>(sceneNumber)], text) : "";
+  const std::string missing = frontend::missingScene(engine(), sceneNumber);
   if (!missing.empty()) {
     engine().log().error("modesHub: " + missing, "frontend");
     ui::show(soonPopup.get(), true);

@@ -95,10 +95,10 @@ TEST_F(LevelOutcomeTest, RatingPromptFromTheThirdWinUntilAnsweredAndAgainThreeWi
     for (int w = 1; w <= 6; ++w) {
       openLevel(2);
       win();
-      if (gc().popUpActive(5)) prompted.push_back(w);
+      if (gc().popUpActive(PopUp::RateUs)) prompted.push_back(w);
       if (w == k.refuseOnWin) {
         gc().notRate();
-        EXPECT_FALSE(gc().popUpActive(5));
+        EXPECT_FALSE(gc().popUpActive(PopUp::RateUs));
       }
     }
     EXPECT_EQ(prompted, k.promptedOn) << k.name;
@@ -109,14 +109,14 @@ TEST_F(LevelOutcomeTest, RatingPromptFromTheThirdWinUntilAnsweredAndAgainThreeWi
     openLevel(2);
     win();
   }
-  ASSERT_TRUE(gc().popUpActive(5));
+  ASSERT_TRUE(gc().popUpActive(PopUp::RateUs));
   gc().rateUs();
   EXPECT_EQ(store().getInt("rate"), 2);
   EXPECT_EQ(engine->platform().lastUrl(), "market://details?id=com.cargochase.game");
   for (int w = 1; w <= 4; ++w) {
     openLevel(2);
     win();
-    EXPECT_FALSE(gc().popUpActive(5));
+    EXPECT_FALSE(gc().popUpActive(PopUp::RateUs));
   }
 }
 
@@ -140,7 +140,7 @@ TEST_F(LevelOutcomeTest, LosingWindowFocusPausesARunningLevelOnly) {
 
 TEST_F(LevelOutcomeTest, PauseBeforeTheCountdownThenResumeInCareerStartsIt) {
   openLevel(2);
-  ASSERT_FALSE(gc().starttime);
+  ASSERT_FALSE(gc().countdown.running());
   gc().pauseGame1();
   EXPECT_TRUE(gc().gamePause);
   EXPECT_EQ(popUpShown(), 3);
@@ -150,12 +150,12 @@ TEST_F(LevelOutcomeTest, PauseBeforeTheCountdownThenResumeInCareerStartsIt) {
   gc().resumeGame();
   EXPECT_FALSE(gc().gamePause);
   EXPECT_EQ(popUpShown(), -1);
-  EXPECT_TRUE(gc().starttime);
+  EXPECT_TRUE(gc().countdown.running());
   EXPECT_EQ(timeScale(), 1);
   EXPECT_FALSE(GameManager::Instance().hideController);
-  const float before = gc().Timer;
+  const float before = gc().countdown.left();
   frames(10);
-  EXPECT_LT(gc().Timer, before);
+  EXPECT_LT(gc().countdown.left(), before);
 }
 
 TEST_F(LevelOutcomeTest, PauseInFreeModeLeavesTheCountdownStoppedAfterResume) {
@@ -165,10 +165,10 @@ TEST_F(LevelOutcomeTest, PauseInFreeModeLeavesTheCountdownStoppedAfterResume) {
   frames(5);
   gc().pauseGame1();
   gc().resumeGame();
-  EXPECT_FALSE(gc().starttime);
-  const float held = gc().Timer;
+  EXPECT_FALSE(gc().countdown.running());
+  const float held = gc().countdown.left();
   frames(30);
-  EXPECT_FLOAT_EQ(gc().Timer, held);
+  EXPECT_FLOAT_EQ(gc().countdown.left(), held);
 }
 
 TEST_F(LevelOutcomeTest, LossShowsThePanelAtOnceAndFreezesTimeHalfASecondLater) {
@@ -179,7 +179,7 @@ TEST_F(LevelOutcomeTest, LossShowsThePanelAtOnceAndFreezesTimeHalfASecondLater) 
   lose();
   EXPECT_EQ(popUpShown(), 2);
   EXPECT_EQ(store().getInt("levelRestarted"), 2);
-  EXPECT_FALSE(gc().starttime);
+  EXPECT_FALSE(gc().countdown.running());
   EXPECT_EQ(timeScale(), 1);
   seconds(0.45f);
   EXPECT_EQ(timeScale(), 1);
@@ -242,7 +242,7 @@ TEST_F(LevelOutcomeTest, MenuFromTheFrozenLossPanelStillReachesTheMenu) {
   ASSERT_EQ(timeScale(), 0);
   gc().menuBtn();
   EXPECT_TRUE(gc().menuPressed);
-  EXPECT_TRUE(gc().popUpActive(6));
+  EXPECT_TRUE(gc().popUpActive(PopUp::Loading));
   gc().gameOverFunc();  // a loss after the menu is ignored
   EXPECT_FALSE(gc().isInvoking("showLossAd"));
   seconds(4.2f);
@@ -253,9 +253,9 @@ TEST_F(LevelOutcomeTest, RewardedOfferShowsTheGrantedOrFailedPanel) {
   openLevel(2);
   lose();
   gc().showRewarded();  // no ad loaded: failure at once
-  EXPECT_TRUE(gc().popUpActive(8));
+  EXPECT_TRUE(gc().popUpActive(PopUp::RewardFailed));
   gc().hideFailPopup();
-  EXPECT_FALSE(gc().popUpActive(8));
+  EXPECT_FALSE(gc().popUpActive(PopUp::RewardFailed));
   MobAdsNetwork* ads = MobAdsNetwork::instance.get();
   ASSERT_NE(ads, nullptr);
   ads->InitializeAds();
@@ -266,8 +266,8 @@ TEST_F(LevelOutcomeTest, RewardedOfferShowsTheGrantedOrFailedPanel) {
   gc().showRewarded();
   ASSERT_EQ(sdk().next("rewarded.earnedReward"), "");
   frames(1);
-  EXPECT_TRUE(gc().popUpActive(7));
-  EXPECT_FALSE(gc().popUpActive(8));
+  EXPECT_TRUE(gc().popUpActive(PopUp::RewardGranted));
+  EXPECT_FALSE(gc().popUpActive(PopUp::RewardFailed));
 }
 
 }  // namespace
