@@ -42,17 +42,19 @@ TEST_F(DataFiles, EverySceneOfTheListLoadsAndRuns) {
 
 TEST_F(DataFiles, EveryPrefabBuilds) {
   const fs::path dir = fs::path(CC_ASSET_DIR) / "prefabs";
-  if (!fs::exists(dir)) GTEST_SKIP() << "no prefabs";
+  ASSERT_TRUE(fs::exists(dir)) << "the driving scenes are built from prefabs";
+  const auto firstLine = engine->log().nextIndex();
   auto* loader = static_cast<SceneLoader*>(engine->scenes().source());
   int count = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().extension() != ".json") continue;
     std::string err;
     Object* o = loader->instantiatePrefab(*engine, engine->scene(), entry.path().stem().string(), nullptr, err);
-    EXPECT_NE(o, nullptr) << err;
+    EXPECT_NE(o, nullptr) << entry.path().filename() << ": " << err;
     ++count;
   }
-  SUCCEED() << count << " prefabs";
+  EXPECT_GE(count, 6);
+  for (const auto& line : engine->log().since(firstLine)) EXPECT_NE(line.category, "data") << line.text;
 }
 
 TEST_F(DataFiles, EveryJsonFileUnderAssetsParses) {
