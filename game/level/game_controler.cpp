@@ -136,6 +136,7 @@ void gameControler::awake() {
   }
   const std::size_t li = static_cast<std::size_t>(level_ - 1);
   countdown.setUp(levelTime[li]);
+  hud_.showTime(countdown.left());  // the full time shows on the story panel's background
   if (li < gameLevels.size()) setActive(gameLevels[li], true);
   setUpTruck();
   ActiveTraffic(*this);
