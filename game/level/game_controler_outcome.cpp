@@ -10,6 +10,7 @@
 #include "game/ads/mob_ads_network.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/level/course_links.hpp"
 #include "game/level/game_controler.hpp"
 
 namespace cc {
@@ -19,8 +20,6 @@ namespace {
 void setActive(const Ref<Object>& o, bool on) {
   if (Object* obj = o.get()) obj->setActive(on);
 }
-
-void showObject(const Ref<Object>& o, bool on) { setActive(o, on); }
 
 constexpr float kContinueSeconds = 30;
 
