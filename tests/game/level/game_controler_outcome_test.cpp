@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_service.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/store/store.hpp"
 #include "game/ads/mob_ads_network.hpp"
@@ -268,6 +269,60 @@ TEST_F(LevelOutcomeTest, RewardedOfferShowsTheGrantedOrFailedPanel) {
   frames(1);
   EXPECT_TRUE(gc().popUpActive(PopUp::RewardGranted));
   EXPECT_FALSE(gc().popUpActive(PopUp::RewardFailed));
+}
+
+// A mode scene: the controller with its pop-ups and a level table's times, and no truck, fuel,
+// police or level objects.
+constexpr const char* kModeScene = R"({"objects": [
+  {"name": "PopUps", "children": [
+    {"name": "P0", "active": false}, {"name": "P1", "active": false}, {"name": "P2", "active": false},
+    {"name": "P3", "active": false}, {"name": "P4", "active": false}, {"name": "P5", "active": false},
+    {"name": "P6", "active": false}, {"name": "P7", "active": false}, {"name": "P8", "active": false}]},
+  {"name": "Time", "components": [{"type": "Text"}]},
+  {"name": "btnSound", "components": [{"type": "AudioSource", "clip": "button_click", "playOnAwake": false}]},
+  {"name": "GameController", "components": [{"type": "gameControler", "progressKey": "ClimbLevel", "sceneGameMode": 0,
+    "levelTime": [40, 50, 60], "timetxt": "Time",
+    "popUps": ["PopUps/P0", "PopUps/P1", "PopUps/P2", "PopUps/P3", "PopUps/P4", "PopUps/P5", "PopUps/P6", "PopUps/P7", "PopUps/P8"]}]}
+]})";
+
+struct ModeSceneTest : LevelOutcomeTest {
+  void openMode(int level) {
+    store().setInt("currentLevel", level);
+    std::string err;
+    auto scene = engine->scenes().source()->build(*engine, "mode", 99, kModeScene, err);
+    ASSERT_NE(scene, nullptr) << err;
+    engine->scenes().switchTo(std::move(scene));
+    frames(1);
+  }
+};
+
+TEST_F(ModeSceneTest, TheControllerRunsAModeWithoutTruckAndRaisesOnlyItsKey) {
+  store().setInt("Level", 4);
+  const auto firstLine = engine->log().nextIndex();
+  openMode(1);  // "ClimbLevel" 0 reads as 1
+  gc().hidegamestory();
+  seconds(2);
+  EXPECT_TRUE(gc().countdown.running());
+  EXPECT_EQ(text("Time"), "00:38");
+  win();
+  EXPECT_EQ(store().getInt("ClimbLevel"), 2);
+  EXPECT_EQ(store().getInt("Level"), 4) << "the career's key is the career's alone";
+  EXPECT_EQ(popUpShown(), 0);
+  for (const auto& line : engine->log().since(firstLine)) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+
+  openMode(3);
+  win();
+  EXPECT_EQ(store().getInt("ClimbLevel"), 2) << "an older level unlocks nothing";
+  EXPECT_EQ(popUpShown(), 4) << "the mode's last level";
+
+  openMode(7);
+  EXPECT_EQ(gc().levelNumber(), 3);
+  EXPECT_TRUE(engine->log().contains("gameControler: level 7 is beyond the 3 levels of this scene; playing level 3"));
+  gc().hidegamestory();
+  gc().countdown.setLeft(0.5f);
+  frames(2);
+  EXPECT_TRUE(gc().gameOver);
+  EXPECT_EQ(popUpShown(), 2);
 }
 
 }  // namespace
