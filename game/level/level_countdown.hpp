@@ -19,6 +19,11 @@ class LevelCountdown {
   void refuelToward(float share);
   // At least `seconds` left, never more than a full gauge, and running (continue after a loss).
   void grant(float seconds);
+  // A new stretch of `seconds`, running (the climb's descent after the top or a restart).
+  void restartWith(float seconds) {
+    left_ = seconds;
+    running_ = true;
+  }
   // Sets the time left without touching the run state (a course's own timing).
   void setLeft(float seconds) { left_ = seconds; }
   void setFull(float seconds) { full_ = seconds; }
