@@ -20,6 +20,13 @@ std::string parseJsonText(std::string_view text, nlohmann::json& out) {
     else if (auto q = why.find(": "); q != std::string::npos) why = why.substr(q + 2);
     out = nlohmann::json();
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + why;
+  } catch (const nlohmann::json::exception& e) {
+    // A number no double can hold (1e400) is refused by the parser with no position.
+    out = nlohmann::json();
+    std::string why = e.what();
+    if (auto q = why.find("] "); q != std::string::npos) why = why.substr(q + 2);
+    if (why.size() > 80) why = why.substr(0, 77) + "...";
+    return why;
   }
 }
 

@@ -108,6 +108,7 @@ TEST_F(AutomationTest, MalformedLinesAnswerWithTheReasonAndTheSessionGoesOn) {
       {"", "empty line"},
       {"  \t", "empty line"},
       {R"({"cmd":"step",)", "not a JSON line (line 1, column 15"},
+      {R"({"cmd":"step","frames":1e400})", "not a JSON line (number overflow parsing"},
       {R"({"cmd":"step","frames":10000000})", "frames must be a whole number from 0 to 36000"},
       {R"({"cmd":"advance","seconds":86400})", "seconds must be between 0 and 600"},
       {R"({"cmd":"load","scene":4294967296})", "field \"scene\": out of range"},

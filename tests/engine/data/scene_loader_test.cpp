@@ -82,6 +82,7 @@ TEST_F(LoaderTest, EachFaultGivesOneLineNamingFileObjectAndFieldAndKeepsTheScene
       {R"({"objects": [{"name": "A", "prefab": "missing"}]})", "missing.json: cannot open the file"},
       {R"({"objects": [)", "assets/scenes/second.json: not valid JSON: line 1, column 14"},
       {"{\n  \"objects\": [\n    {\"name\": }\n]}", "assets/scenes/second.json: not valid JSON: line 3, column 14"},
+      {R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})", "assets/scenes/second.json: not valid JSON: number overflow parsing '1e400'"},
       // Numbers past what their field can hold, and counts past their caps.
       {R"({"objects": [{"name": "A", "components": [{"type": "Light", "color": [1e39, 0, 0, 1]}]}]})",
        "assets/scenes/second.json: object 'A': Light.color: element 0: not a finite number"},
