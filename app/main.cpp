@@ -83,7 +83,7 @@ int runDemo(cc::Engine& engine, const cc::AppOptions& opts) {
   const char* outcome = !gc ? "left" : gc->gameWin ? "won" : gc->gameOver ? "lost" : "unfinished";
   std::printf("{\"level\":%d,\"outcome\":\"%s\",\"frames\":%d,\"game_seconds\":%.1f,\"time_left\":%.1f,\"points\":%d,"
               "\"coins\":%d,\"run_seconds\":%.3f,\"fps\":%.0f}\n",
-              level, outcome, frames, frames / 60.0, gc ? gc->Timer : 0.0f, gc ? cc::GameManager::Instance().totalLevelPointScore : 0,
+              level, outcome, frames, frames / 60.0, gc ? gc->countdown.left() : 0.0f, gc ? cc::GameManager::Instance().totalLevelPointScore : 0,
               store.getInt("coinsCounter"), secs, secs > 0 ? frames / secs : 0.0);
   return 0;
 }
@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
   eo.seed = opts.seedGiven ? opts.seed : std::random_device{}();
   eo.offline = opts.offline;
   eo.headless = window == nullptr;
+  eo.launchUrls = opts.openUrls;
   eo.echoLog = true;
   auto engine = cc::createEngine(eo, window.get());
   if (window) engine->addService(std::make_unique<Present>(*window));

@@ -15,6 +15,8 @@
 #include "engine/vehicle/traffic_spawner.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/level/book_reading_script.hpp"
+#include "game/level/game_controler.hpp"
 #include "game/world/component_maker.hpp"
 #include "game/world/world_parts.hpp"
 
@@ -42,29 +44,31 @@ std::vector<Vec3> offsetLane(const std::vector<Vec3>& pts, bool loop, float offs
 
 }  // namespace
 
-std::vector<std::string> WorldBuilder::freeLoop() {
-  return {"T32", "T42", "R2", "R1", "R0", "T24", "T14", "T04", "T02", "R6", "R5", "R4", "T20", "T21", "T22"};
-}
+const LevelSpec* WorldBuilder::levelSpec(int level) const { return career_.level(repeatFirstLevel > 0 ? 1 : level); }
 
-bool WorldBuilder::loadTables() {
+std::string WorldBuilder::readTables(WorldLayout& layout, CareerTable& career, std::vector<TruckSpec>& trucks) const {
   const std::string dir = engine().options().assetDir.string();
   Json doc;
   std::string err = readAssetJson(dir, worldTable, doc);
   if (err.empty()) {
-    err = layout_.load(doc);
+    err = layout.load(doc);
     if (!err.empty()) err = worldTable + ": " + err;
   }
   if (err.empty()) err = readAssetJson(dir, careerTable, doc);
   if (err.empty()) {
-    err = career_.load(doc, layout_);
+    err = career.load(doc, layout);
     if (!err.empty()) err = careerTable + ": " + err;
   }
   if (err.empty()) err = readAssetJson(dir, truckTable, doc);
   if (err.empty()) {
-    err = loadTrucks(doc, trucks_);
+    err = loadTrucks(doc, trucks);
     if (!err.empty()) err = truckTable + ": " + err;
   }
-  if (!err.empty()) {
+  return err;
+}
+
+bool WorldBuilder::loadTables() {
+  if (auto err = readTables(layout_, career_, trucks_); !err.empty()) {
     engine().log().error("world: " + err + "; the world is not built", "world");
     return false;
   }
@@ -84,20 +88,44 @@ void WorldBuilder::awake() {
   buildTraffic();
   buildLevels(holding, make);
   placeStart();
+  writeLevelData();
   scene().adopt(holding, world, &object());
   built_ = true;
+}
+
+void WorldBuilder::writeLevelData() {
+  const std::size_t count = repeatFirstLevel > 0 ? static_cast<std::size_t>(repeatFirstLevel) : career_.levels().size();
+  std::vector<float> times, limits;
+  std::vector<int> traffic;
+  std::vector<std::string> stories;
+  for (std::size_t i = 0; i < count; ++i) {
+    const LevelSpec* spec = levelSpec(static_cast<int>(i) + 1);
+    if (!spec) break;
+    times.push_back(spec->time);
+    limits.push_back(spec->speedLimit);
+    traffic.push_back(spec->traffic);
+    stories.push_back(spec->story);
+  }
+  if (gameControler* gc = levelController.get()) {
+    gc->levelTime = times;
+    gc->playerData.LevelSpeedLimits = limits;
+    gc->levelTraffic = traffic;
+  } else {
+    engine().log().error("world: no level controller to give the level table to", "world");
+  }
+  if (BookReadingScript* story = storyReader.get()) story->story = stories;
 }
 
 void WorldBuilder::placeStart() {
   Object* pos = truckPos.get();
   if (!pos) return;
   const int level = engine().store().getInt("currentLevel");
-  const LevelSpec* spec = repeatFirstLevel > 0 ? career_.level(1) : career_.level(level);
+  const LevelSpec* spec = levelSpec(level);
   if (!spec) spec = career_.level(1);
   if (!spec) return;
   std::vector<std::string> first;
   if (freeMode) {
-    first = {freeLoop().back(), freeLoop().front()};
+    first = {spec->route.back(), spec->route.front()};
   } else {
     first = layout_.route(spec->start, spec->route.front());
   }
@@ -241,9 +269,20 @@ void WorldBuilder::registerType(Registry& reg) {
       .field("environments", &WorldBuilder::environments)
       .field("freeMode", &WorldBuilder::freeMode)
       .field("repeatFirstLevel", &WorldBuilder::repeatFirstLevel)
+      .range(0, kMaxRepeatedLevels)
       .field("playerCam", &WorldBuilder::playerCam)
+      .field("levelController", &WorldBuilder::levelController)
+      .field("storyReader", &WorldBuilder::storyReader)
       .field("scenery", &WorldBuilder::scenery)
-      .readOnly("built", [](const WorldBuilder& w) { return w.built(); });
+      .readOnly("built", [](const WorldBuilder& w) { return w.built(); })
+      // A scene whose tables cannot be read is refused as a whole, so a load never answers
+      // ok over an empty world.
+      .validate([](const WorldBuilder& w) {
+        WorldLayout layout;
+        CareerTable career;
+        std::vector<TruckSpec> trucks;
+        return w.readTables(layout, career, trucks);
+      });
 }
 
 }  // namespace cc
