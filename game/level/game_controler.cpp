@@ -167,7 +167,8 @@ void gameControler::awake() {
   const int car = gm.carNumber;
   Object* truck = truckObject();
   if (!truck) {
-    engine().log().error("gameControler: PlayerCars has no vehicle " + std::to_string(car), "game");
+    // A mode scene without trucks (the board course) has no PlayerCars at all.
+    if (!playerData.PlayerCars.empty()) engine().log().error("gameControler: PlayerCars has no vehicle " + std::to_string(car), "game");
   } else {
     TruckScipt = truck->getComponent<VehicleController>();
     truck->setActive(true);

@@ -54,10 +54,10 @@ void BoardAutopilot::steerTo(Vec3 target, float speed) {
   const float err = wrap180(want - transform().eulerAngles().y);
   c->hori = err > 2.5f ? 1.0f : err < -2.5f ? -1.0f : 0.0f;
   // Slow down for sharp turns; the heading turns faster than the speed follows.
-  const float target = std::fabs(err) > 35 ? std::min(speed, 2.0f) : speed;
+  const float wanted = std::fabs(err) > 35 ? std::min(speed, 0.6f) : speed;
   const Vec3 v = rb->velocity();
   const float forward = v.x * transform().forward().x + v.z * transform().forward().z;
-  c->vert = std::clamp((target - forward) * 0.8f, -1.0f, 1.0f);
+  c->vert = std::clamp((wanted - forward) * 0.8f, -1.0f, 1.0f);
 }
 
 void BoardAutopilot::fixedUpdate() {
@@ -107,8 +107,20 @@ void BoardAutopilot::fixedUpdate() {
   const auto ferries = builder->ferries();
   BoardFerry* ferry = s.ferry >= 0 && s.ferry < static_cast<int>(ferries.size()) ? ferries[static_cast<std::size_t>(s.ferry)] : nullptr;
   if (!ferry) {
-    steerTo(s.at, cruiseSpeed);
-    if (flatDistance(pos, s.at) < 1.6f) ++stop_;
+    // Ease off before a sharp turn at this stop: the board slides on while its heading turns.
+    float speed = cruiseSpeed;
+    if (static_cast<std::size_t>(stop_) + 1 < spec->route.size()) {
+      const Vec3 next = spec->route[static_cast<std::size_t>(stop_) + 1].at;
+      const float in = std::atan2(s.at.x - pos.x, s.at.z - pos.z) * kRad2Deg;
+      const float out = std::atan2(next.x - s.at.x, next.z - s.at.z) * kRad2Deg;
+      if (std::fabs(wrap180(out - in)) > 40) speed = std::clamp(flatDistance(pos, s.at) * 0.7f, 1.2f, cruiseSpeed);
+    }
+    steerTo(s.at, speed);
+    // Reached, or gone past it along the leg (a slide that misses the stop rides on).
+    const Vec3 from = stop_ > 0 ? spec->route[static_cast<std::size_t>(stop_) - 1].at : spec->start;
+    const Vec3 leg = s.at - from;
+    const Vec3 beyond = pos - s.at;
+    if (flatDistance(pos, s.at) < 1.6f || leg.x * beyond.x + leg.z * beyond.z > 0) ++stop_;
     return;
   }
   // The ferry's near end is the one closest to this stop.

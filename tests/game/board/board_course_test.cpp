@@ -1,6 +1,8 @@
 // Scene 8 end to end: the course built from its table, crashes and the water with real physics,
 // and the autopilot riding levels to the finish.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/scene.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -21,21 +23,23 @@ class BoardCourseTest : public WorldFixture {
  protected:
   void ride(int level) {
     engine->log().setEcho(false);
+    loadedAt_ = engine->log().nextIndex();
     open("board_course", level);
     frames(1);
   }
   gameControler& gc() { return *gameControler::Instance.get(); }
-  Object& ball() { return *find("Ball"); }
+  Object& ball() { return *engine->findByName("Ball", true); }  // also while a ferry carries it
   RigidBody& body() { return *ball().getComponent<RigidBody>(); }
   BoardCourseBuilder& course() { return *find("Course")->getComponent<BoardCourseBuilder>(); }
   bool popUp(const char* name) { return find(std::string("Canvas/PopUps/") + name)->activeSelf(); }
   std::vector<std::string> errors() {
     std::vector<std::string> out;
-    for (const auto& e : engine->log().entries()) {
+    for (const auto& e : engine->log().since(loadedAt_)) {
       if (e.level == LogLevel::Error) out.push_back(e.text);
     }
     return out;
   }
+  std::uint64_t loadedAt_ = 0;
   // Puts the freed ball at a point with a velocity, as if it rode there.
   void launch(Vec3 at, Vec3 velocity) {
     gc().hidegamestory();
@@ -105,6 +109,11 @@ class BoardAutopilotTest : public BoardCourseTest {
     const auto ferries = course().ferries();
     for (; log.frames < maxFrames && !gc().gameWin && !gc().gameOver; ++log.frames) {
       frames(1);
+      if (std::getenv("CC_TRACE_BOARD") && log.frames % 30 == 0) {
+        const Vec3 p = ball().transform().position();
+        std::printf("t %.1f stop %d %s pos %.1f %.1f %.1f crashes %d\n", log.frames / 60.0, ball().getComponent<BoardAutopilot>()->stop(),
+                    ball().getComponent<BoardAutopilot>()->phase().c_str(), p.x, p.y, p.z, GameManager::Instance().GameChances);
+      }
       for (BoardFerry* f : ferries) {
         if (ball().parent() == &f->object()) log.ferried = true;
       }
@@ -114,13 +123,17 @@ class BoardAutopilotTest : public BoardCourseTest {
   }
 };
 
-TEST_F(BoardAutopilotTest, FinishesTheFirstLevel) {
-  const RideLog r = autoRide(1, 60 * 80);
-  ASSERT_TRUE(r.won) << "phase " << ball().getComponent<BoardAutopilot>()->phase() << " stop "
-                     << ball().getComponent<BoardAutopilot>()->stop() << " crashes " << GameManager::Instance().GameChances;
-  EXPECT_EQ(GameManager::Instance().GameChances, 0);
-  frames(60 * 10);
-  EXPECT_TRUE(popUp("LevelComplete"));
+TEST_F(BoardAutopilotTest, FinishesEveryLevelWithoutACrash) {
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const RideLog r = autoRide(level, 60 * 200);
+    ASSERT_TRUE(r.won) << "phase " << ball().getComponent<BoardAutopilot>()->phase() << " stop "
+                       << ball().getComponent<BoardAutopilot>()->stop() << " crashes " << GameManager::Instance().GameChances;
+    EXPECT_EQ(GameManager::Instance().GameChances, 0);
+    EXPECT_EQ(find("Canvas/Hud/Target")->getComponent<Text>()->text, "0");
+    frames(60 * 10);
+    EXPECT_TRUE(popUp(level < 5 ? "LevelComplete" : "LastLevelComplete"));
+  }
 }
 
 TEST_F(BoardAutopilotTest, FinishesTheGrandTourOverDropsAndTheFerry) {
