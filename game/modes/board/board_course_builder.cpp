@@ -135,7 +135,6 @@ void BoardCourseBuilder::awake() {
   if (gameControler* gc = controller.get()) {
     gc->levelTime.clear();
     for (const auto& l : levels) gc->levelTime.push_back(l.time);
-    gc->playerData.LevelSpeedLimits.assign(levels.size(), 0.0f);
   }
   const BoardLevelSpec& spec = levels[static_cast<std::size_t>(played_ - 1)];
   if (Object* b = ball.get()) {

@@ -103,6 +103,7 @@ struct RideLog {
 class BoardAutopilotTest : public BoardCourseTest {
  protected:
   RideLog autoRide(int level, int maxFrames) {
+    store().setInt("BoardLevel", level);  // the levels before it are won
     ride(level);
     setAutopilot(*engine, true);
     RideLog log;
@@ -131,6 +132,9 @@ TEST_F(BoardAutopilotTest, FinishesEveryLevelWithoutACrash) {
                        << ball().getComponent<BoardAutopilot>()->stop() << " crashes " << GameManager::Instance().GameChances;
     EXPECT_EQ(GameManager::Instance().GameChances, 0);
     EXPECT_EQ(find("Canvas/Hud/Target")->getComponent<Text>()->text, "0");
+    // A win unlocks the next board level and nothing of the career.
+    EXPECT_EQ(store().getInt("BoardLevel"), std::min(level + 1, 5));
+    EXPECT_EQ(store().getInt("Level"), 1);  // as the fixture set it
     frames(60 * 10);
     EXPECT_TRUE(popUp(level < 5 ? "LevelComplete" : "LastLevelComplete"));
   }
