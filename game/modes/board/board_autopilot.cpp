@@ -73,7 +73,7 @@ void BoardAutopilot::fixedUpdate() {
   BoardCourseBuilder* builder = course.get();
   const BoardLevelSpec* spec = builder ? builder->playedSpec() : nullptr;
   myBallScript* ball = ball_.get();
-  if (!gc || !spec || !ball || !gc->starttime || gc->gameWin || gc->gameOver) {
+  if (!gc || !spec || !ball || !gc->countdown.running() || gc->gameWin || gc->gameOver) {
     phase_ = gc && gc->gameWin ? "done" : "waiting";
     hold();
     return;

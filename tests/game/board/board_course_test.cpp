@@ -132,11 +132,11 @@ TEST_F(BoardAutopilotTest, FinishesEveryLevelWithoutACrash) {
                        << ball().getComponent<BoardAutopilot>()->stop() << " crashes " << GameManager::Instance().GameChances;
     EXPECT_EQ(GameManager::Instance().GameChances, 0);
     EXPECT_EQ(find("Canvas/Hud/Target")->getComponent<Text>()->text, "0");
+    frames(60 * 10);
+    EXPECT_TRUE(popUp(level < 5 ? "LevelComplete" : "LastLevelComplete"));
     // A win unlocks the next board level and nothing of the career.
     EXPECT_EQ(store().getInt("BoardLevel"), std::min(level + 1, 5));
     EXPECT_EQ(store().getInt("Level"), 1);  // as the fixture set it
-    frames(60 * 10);
-    EXPECT_TRUE(popUp(level < 5 ? "LevelComplete" : "LastLevelComplete"));
   }
 }
 
