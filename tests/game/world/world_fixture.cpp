@@ -6,15 +6,13 @@
 #include "engine/platform/platform.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/game_types.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc::test {
 
 WorldFixture::WorldFixture() {
   resetGameStatics();
-  engine = createEngine();
-  installGame(*engine);
-  engine->platform().setLaunchUrls(false);
-  engine->service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
+  engine = makeGameEngine();
 }
 
 WorldFixture::~WorldFixture() {
