@@ -35,6 +35,7 @@ void FrontendFixture::restart(FrontendOptions options) {
   resetFrontendStatics();
 
   GameSetup setup;
+  setup.engine.assetDir = options.assetDir;
   // The levels and modes the screens lead to stand in as an empty sample: these tests follow
   // the screens up to the scene change.
   setup.modules.editSceneList = [](std::vector<std::string>& list) {
