@@ -11,6 +11,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/frontend/frontend_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
+#include "game/fx/fx_types.hpp"
+#include "game/modes/racing/racing_types.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/vehicles/game_vehicles.hpp"
@@ -24,6 +26,8 @@ void registerGameTypes(Registry& reg) {
   registerCourseTypes(reg);
   registerFrontendTypes(reg);
   registerWorldTypes(reg);
+  registerFxTypes(reg);
+  registerRacingTypes(reg);
 }
 
 void installGame(Engine& engine, GameOptions options) {
