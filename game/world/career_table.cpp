@@ -1,7 +1,7 @@
 #include "game/world/career_table.hpp"
 
 
-#include "game/world/table_reader.hpp"
+#include "game/core/table_reader.hpp"
 
 namespace cc {
 

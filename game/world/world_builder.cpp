@@ -16,7 +16,7 @@
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/world/component_maker.hpp"
-#include "game/world/world_parts.hpp"
+#include "game/core/world_parts.hpp"
 
 namespace cc {
 
