@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,6 +36,30 @@ std::string roomOf(const std::string& path) {
   return path.substr(0, second);
 }
 
+// The texts between backticks, in order.
+std::vector<std::string> ticked(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t a = text.find('`'); a != std::string::npos;) {
+    const std::size_t b = text.find('`', a + 1);
+    if (b == std::string::npos) break;
+    out.push_back(text.substr(a + 1, b - a - 1));
+    a = text.find('`', b + 1);
+  }
+  return out;
+}
+
+// The header a line includes by quotes ("" when it includes none).
+std::string quotedInclude(const std::string& line) {
+  std::size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return {};
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return {};
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || line[i] != '"') return {};
+  const std::size_t end = line.find('"', i + 1);
+  return end == std::string::npos ? std::string() : line.substr(i + 1, end - i - 1);
+}
+
 bool isEngine(const std::string& room) { return room == "engine" || room.rfind("engine/", 0) == 0; }
 
 // Rows of the "Rooms" table: | `room` | what it owns | `a`, `b` ... |
@@ -49,7 +72,6 @@ std::vector<Room> readTable(std::string& error) {
   std::vector<Room> rooms;
   std::string line;
   bool inSection = false;
-  const std::regex tick("`([^`]+)`");
   while (std::getline(in, line)) {
     if (line.rfind("## ", 0) == 0) inSection = line == "## Rooms";
     if (!inSection || line.rfind("| `", 0) != 0) continue;
@@ -58,14 +80,12 @@ std::vector<Room> readTable(std::string& error) {
     std::string cell;
     while (std::getline(ss, cell, '|')) cells.push_back(cell);
     if (cells.size() < 3) continue;
-    std::smatch m;
-    if (!std::regex_search(cells[0], m, tick)) continue;
+    const std::vector<std::string> first = ticked(cells[0]);
+    if (first.empty()) continue;
     Room r;
-    r.name = m[1];
+    r.name = first[0];
     r.row = static_cast<int>(rooms.size());
-    const std::string& inc = cells[2];
-    for (auto it = std::sregex_iterator(inc.begin(), inc.end(), tick); it != std::sregex_iterator(); ++it) {
-      const std::string name = (*it)[1];
+    for (const std::string& name : ticked(cells[2])) {
       if (name == "engine/*") r.allEngine = true;
       else r.mayInclude.insert(name);
     }
@@ -108,7 +128,6 @@ TEST(IncludeRules, EveryIncludeFollowsTheTable) {
   ASSERT_EQ(error, "");
   std::map<std::string, const Room*> byName;
   for (const Room& r : rooms) byName[r.name] = &r;
-  const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   int files = 0;
   std::vector<std::string> faults;
   for (const char* top : {"engine", "game", "app"}) {
@@ -128,9 +147,8 @@ TEST(IncludeRules, EveryIncludeFollowsTheTable) {
       int number = 0;
       while (std::getline(in, line)) {
         ++number;
-        std::smatch m;
-        if (!std::regex_search(line, m, include)) continue;
-        const std::string target = m[1];
+        const std::string target = quotedInclude(line);
+        if (target.empty()) continue;
         const std::string where = path + ":" + std::to_string(number) + " includes " + target;
         const std::string to = roomOf(target);
         if (to.empty() || !fs::exists(kRoot / target)) {
@@ -156,13 +174,15 @@ TEST(IncludeRules, EveryIncludeFollowsTheTable) {
   for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
-// The rules catch what they are for: a fault of each kind, on a table written here.
 TEST(IncludeRules, RoomsAreTheFirstTwoFoldersOfAPath) {
   EXPECT_EQ(roomOf("engine/render/art/art_kit.hpp"), "engine/render");
   EXPECT_EQ(roomOf("engine/modules.hpp"), "engine");
   EXPECT_EQ(roomOf("game/modes/climb/climb_course.hpp"), "game/modes");
   EXPECT_EQ(roomOf("app/main.cpp"), "app");
   EXPECT_EQ(roomOf("main.cpp"), "");
+  EXPECT_EQ(quotedInclude("  #  include \"engine/core/object.hpp\"  // why"), "engine/core/object.hpp");
+  EXPECT_EQ(quotedInclude("#include <vector>"), "");
+  EXPECT_EQ(quotedInclude("// #include \"game/x.hpp\""), "");
 }
 
 }  // namespace
