@@ -8,6 +8,7 @@
 #include "game/art/game_art.hpp"
 #include "game/audio/game_clips.hpp"
 #include "game/ads/mob_ads_network.hpp"
+#include "game/character/character_types.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/frontend/frontend_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
@@ -15,6 +16,8 @@
 #include "game/modes/racing/racing_types.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/board/board_types.hpp"
+#include "game/modes/climb/climb_types.hpp"
 #include "game/vehicles/game_vehicles.hpp"
 #include "game/world/world_types.hpp"
 
@@ -24,10 +27,13 @@ void registerGameTypes(Registry& reg) {
   MobAdsNetwork::registerType(reg);
   gameControler::registerType(reg);
   registerCourseTypes(reg);
+  registerCharacterTypes(reg);
   registerFrontendTypes(reg);
   registerWorldTypes(reg);
   registerFxTypes(reg);
   registerRacingTypes(reg);
+  registerBoardTypes(reg);
+  registerClimbTypes(reg);
 }
 
 void installGame(Engine& engine, GameOptions options) {
@@ -55,6 +61,7 @@ void resetGameStatics() {
   GameManager::reset();
   GameManager2::reset();
   gameControler::resetStatics();
+  resetClimbStatics();
   MobAdsNetwork::reset();
   resetFrontendStatics();
 }

@@ -10,9 +10,14 @@
 
 namespace cc::test {
 
-WorldFixture::WorldFixture() {
+WorldFixture::WorldFixture() { useAssets(CC_ASSET_DIR); }
+
+void WorldFixture::useAssets(const std::filesystem::path& assetDir) {
+  engine.reset();
   resetGameStatics();
-  engine = makeGameEngine();
+  GameSetup setup;
+  setup.engine.assetDir = assetDir;
+  engine = makeGameEngine(std::move(setup));
 }
 
 WorldFixture::~WorldFixture() {
