@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/data/json_text.hpp"
+
 namespace cc {
 
 std::string readAssetJson(const std::string& assetDir, const std::string& relative, Json& out) {
@@ -13,8 +15,7 @@ std::string readAssetJson(const std::string& assetDir, const std::string& relati
   if (!in) return relative + ": cannot be read";
   std::stringstream ss;
   ss << in.rdbuf();
-  out = Json::parse(ss.str(), nullptr, false);
-  if (out.is_discarded()) return relative + ": not valid JSON";
+  if (auto e = parseJsonText(ss.str(), out); !e.empty()) return relative + ": not valid JSON: " + e;
   return {};
 }
 
