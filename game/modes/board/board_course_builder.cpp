@@ -20,7 +20,7 @@
 #include "game/modes/board/make_child.hpp"
 #include "game/modes/board/my_ball_script.hpp"
 #include "game/world/career_table.hpp"
-#include "game/world/world_parts.hpp"
+#include "game/core/world_parts.hpp"
 
 namespace cc {
 
