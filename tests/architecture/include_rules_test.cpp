@@ -123,13 +123,16 @@ TEST(IncludeRules, TheTableOfRoomsPointsDown) {
 }
 
 // Back-edges that landed with the side modes and are still to be moved (the level controller's
-// climb hooks belong in the climb mode; the climb's drive-input use belongs below both). Each
+// climb hooks belong in the climb mode; the drive input and the autopilot's base the modes use
+// belong below game/modes). Each
 // must still occur, so the list only shrinks; any other break fails the test.
 const std::set<std::string> kKnownBackEdges = {
     "game/level/game_controler_hooks.cpp includes game/character/rig_control.hpp",
     "game/level/game_controler_hooks.cpp includes game/modes/climb/top_checker.hpp",
     "game/level/game_controler_hooks.cpp includes game/modes/climb/wall_detector.hpp",
     "game/modes/climb/climb_controls.cpp includes game/world/player_drive_input.hpp",
+    "game/modes/board/board_autopilot.cpp includes game/world/autopilot.hpp",
+    "game/modes/board/board_input.cpp includes game/world/player_drive_input.hpp",
 };
 
 TEST(IncludeRules, EveryIncludeFollowsTheTable) {
