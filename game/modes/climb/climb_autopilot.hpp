@@ -18,7 +18,8 @@ class ClimbAutopilot {
   const std::string& drive(Engine& engine);
 
   float hopMargin = 0.8f;   // units around a stone's band counted as its reach
-  float lookAhead = 1.7f;   // times the hop time a stone must stay off the line
+  float lookAhead = 2.1f;   // times the hop time a stone must stay off the line
+  float patience = 8;       // seconds of waiting before a push anyway
 
  private:
   bool stoneAhead(Engine& engine, const ClimbCharacter& c, float y) const;
@@ -26,6 +27,7 @@ class ClimbAutopilot {
   bool holdIsSafe(Engine& engine, float y) const;
   std::string phase_ = "waiting";
   bool latched_ = false;
+  float waited_ = 0;
 };
 
 }  // namespace cc
