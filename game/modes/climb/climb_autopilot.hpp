@@ -4,12 +4,17 @@
 // breakable wall and through snow, and on the way down brake above each log until it has
 // passed, then brake once more past the lower mark for the safe landing.
 #include <string>
+#include <vector>
+
+#include "engine/core/ref.hpp"
 
 namespace cc {
 
 class Engine;
 class ClimbControls;
 class ClimbCharacter;
+class ClimbCourse;
+class SweepHazard;
 
 class ClimbAutopilot {
  public:
@@ -28,6 +33,9 @@ class ClimbAutopilot {
   std::string phase_ = "waiting";
   bool latched_ = false;
   float waited_ = 0;
+  Ref<ClimbCourse> cachedFor_;  // a new scene's course is a new object
+  std::vector<Ref<SweepHazard>> sweepers_;
+  Ref<ClimbControls> controls_;
 };
 
 }  // namespace cc
