@@ -22,6 +22,8 @@ TEST_P(ClimbAutopilotRun, WinsTheLevel) {
   EXPECT_TRUE(gc().gameWin) << "level " << level << " after " << f / 60 << " s";
   EXPECT_FALSE(gc().gameOver);
   seconds(3);  // the glide, then the panel
+  EXPECT_EQ(store().getInt("ClimbLevel"), level + 1) << "the win raises the climb's own key";
+  EXPECT_EQ(store().getInt("Level"), 0) << "and not the career's";
   EXPECT_TRUE(at("Canvas/PopUps/LevelComplete").activeSelf() || at("Canvas/PopUps/LastLevelComplete").activeSelf());
 }
 

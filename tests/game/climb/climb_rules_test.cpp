@@ -90,13 +90,13 @@ TEST_F(ClimbRules, TheTopIsReachedOnceThenTheDescentStartsSlowAtLevelOne) {
   top.onTriggerEnter(touch);
   top.onTriggerEnter(touch);  // a second touch changes nothing
   EXPECT_TRUE(gm().IsMountainClimbed);
-  EXPECT_FALSE(gc().starttime);
+  EXPECT_FALSE(gc().countdown.running());
   EXPECT_TRUE(gm().hideController);
   seconds(2 + 2 + 2 + 1 + 1 + 0.1f);  // the hop onto the top, then the sequence
   EXPECT_FLOAT_EQ(engine->clock().timeScale, 0.5f);
-  EXPECT_TRUE(gc().starttime);
+  EXPECT_TRUE(gc().countdown.running());
   EXPECT_FALSE(gm().hideController);
-  EXPECT_NEAR(gc().Timer, 37.5f, 0.2f);
+  EXPECT_NEAR(gc().countdown.left(), 37.5f, 0.2f);
   seconds(2.1f);  // one second at half speed
   EXPECT_EQ(store().getInt("hurdleRegenerated"), 2);
   // A restart from the top counts 3, 2, 1 for 1.3 s each, GO for half a second, at full speed.
