@@ -22,7 +22,7 @@ const char* usageText() {
          "  --ad-test-panel        offer the ad test panel on the modes hub\n"
          "  --scene N              scene number to start in (default 0)\n"
          "  --frames N             headless: frames to run before quitting\n"
-         "  --level L              career level to play (1 to 20)\n"
+         "  --level L              level to play (career 1 to 20; a side mode's scene its own levels)\n"
          "  --autopilot            the truck drives itself along the level's route\n"
          "  --speeding             with the autopilot: ignore the speed limit\n"
          "  --profile-frames N     headless: play --level with the autopilot for N frames, print figures\n";
@@ -70,7 +70,9 @@ std::string parseOptions(int argc, char** argv, AppOptions& o) {
       o.profileFrames = static_cast<int>(n);
     } else if (a == "--level") {
       auto v = value("--level");
-      if (!v || !toInt(*v, n) || n < 1 || n > 20) return "--level needs a level from 1 to 20";
+      // The career has 20 levels, the side modes their own tables (a mode plays its last level
+      // for a number beyond its table).
+      if (!v || !toInt(*v, n) || n < 1 || n > 999) return "--level needs a level from 1 to 999";
       o.level = static_cast<int>(n);
     } else if (a == "--resolution") {
       auto v = value("--resolution");

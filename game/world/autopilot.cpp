@@ -199,12 +199,12 @@ void Autopilot::couple(VehicleController& vc) {
 }
 
 void Autopilot::update() {
-  if (race_.inRace(engine())) {
-    phase_ = "racing";
-    return;
-  }
   if (ClimbCourse::Instance.get()) {
     phase_ = climb_.drive(engine());
+    return;
+  }
+  if (race_.inRace(engine())) {
+    phase_ = "racing";
     return;
   }
   gameControler* gc = gameControler::Instance.get();
@@ -215,6 +215,7 @@ void Autopilot::update() {
 }
 
 void Autopilot::fixedUpdate() {
+  if (ClimbCourse::Instance.get()) return;  // the climb's pilot works in the frame update
   if (race_.step(engine())) return;
   gameControler* gc = gameControler::Instance.get();
   if (!gc || ClimbCourse::Instance.get()) return;
