@@ -8,6 +8,7 @@
 #include "game/frontend/mobile_controls.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/people_types.hpp"
 #include "game/world/world_types.hpp"
 
 namespace cc {
@@ -18,11 +19,13 @@ void registerGameTypes(Registry& reg) {
   registerCourseTypes(reg);
   registerFrontendTypes(reg);
   registerWorldTypes(reg);
+  registerPeopleTypes(reg);
 }
 
 void installGame(Engine& engine) {
   registerGameTypes(engine.registry());
   MobileControls::install(engine);
+  installPeopleStates(engine);
 }
 
 void resetGameStatics() {

@@ -1,0 +1,91 @@
+#include "game/modes/people_types.hpp"
+
+#include "engine/anim/anim_service.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/nav/nav_agent.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/image.hpp"
+#include "game/fx/billboard_bar.hpp"
+#include "game/level/game_controler.hpp"
+#include "game/modes/stealth/prison_escape_checker.hpp"
+#include "game/modes/stealth/prisoner_patroling.hpp"
+#include "game/modes/stealth/public_detect.hpp"
+#include "game/modes/stealth/state_checkers.hpp"
+#include "game/modes/targets/enemy_ai.hpp"
+#include "game/modes/targets/health_bars.hpp"
+#include "game/modes/targets/next_enemy.hpp"
+#include "game/modes/targets/run_ai.hpp"
+#include "game/modes/targets/tag_scrript.hpp"
+#include "game/modes/targets/target_handler.hpp"
+#include "game/modes/targets/threat_bar_handler.hpp"
+#include "game/modes/targets/tiger_attack.hpp"
+
+namespace cc {
+
+namespace {
+
+void registerTargets(Registry& reg) {
+  reg.add<enemyAI>("enemyAI")
+      .field("killTarget", &enemyAI::killTarget)
+      .readOnly("stop", [](const enemyAI& e) { return e.stop; })
+      .readOnly("GameControler", [](const enemyAI& e) { return e.GameControler; })
+      .readOnly("agent", [](const enemyAI& e) { return e.agent; })
+      .readOnly("anim", [](const enemyAI& e) { return e.anim; })
+      .method("checkAgentStopped", &enemyAI::beginCheck);
+  reg.add<targetHandler>("targetHandler")
+      .readOnly("GameControler", [](const targetHandler& t) { return t.GameControler; })
+      .method("TargetKilledByKiller", &targetHandler::TargetKilledByKiller);
+  reg.add<threatBarHandler>("threatBarHandler")
+      .field("threat", &threatBarHandler::threat)
+      .field("setValue", &threatBarHandler::setValue)
+      .field("check", &threatBarHandler::check)
+      .method("setEnemyThreat", &threatBarHandler::setEnemyThreat)
+      .method("changeCheckBool", &threatBarHandler::beginChangeCheckBool);
+  reg.add<tagScrript>("tagScrript").method("hidetags", &tagScrript::hidetags);
+  reg.add<nextEnemy>("nextEnemy").field("nextObject", &nextEnemy::nextObject);
+  reg.add<enemyHealthBar>("enemyHealthBar")
+      .field("maxHealth", &enemyHealthBar::maxHealth)
+      .field("currentHealth", &enemyHealthBar::currentHealth)
+      .readOnly("healthBar", [](const enemyHealthBar& h) { return h.healthBar; });
+  reg.add<playerHealthBar>("playerHealthBar").readOnly("healthBar", [](const playerHealthBar& h) { return h.healthBar; });
+  reg.add<enemyRun>("enemyRun");
+  reg.add<TigerAttack>("TigerAttack")
+      .field("attackCollider", &TigerAttack::attackCollider)
+      .readOnly("anim", [](const TigerAttack& t) { return t.anim; })
+      .readOnly("lionRoarSound", [](const TigerAttack& t) { return t.lionRoarSound; })
+      .method("attack", &TigerAttack::beginAttack);
+  reg.add<runAI>("runAI")
+      .field("targetToFollew", &runAI::targetToFollew)
+      .readOnly("agent", [](const runAI& r) { return r.agent; })
+      .readOnly("check", [](const runAI& r) { return r.check; });
+  reg.add<BillboardBar>("BillboardBar").field("m_Camera", &BillboardBar::m_Camera);
+}
+
+void registerStealth(Registry& reg) {
+  reg.add<prisonEscapeChecker>("prisonEscapeChecker")
+      .readOnly("GameControler", [](const prisonEscapeChecker& p) { return p.GameControler; })
+      .method("gameOver", &prisonEscapeChecker::gameOver);
+  reg.add<prisonerPatroling>("prisonerPatroling")
+      .field("points", &prisonerPatroling::points)
+      .field("destPoint", &prisonerPatroling::destPoint)
+      .field("lastPoint", &prisonerPatroling::lastPoint)
+      .readOnly("agent", [](const prisonerPatroling& p) { return p.agent; })
+      .method("GotoNextPoint", &prisonerPatroling::GotoNextPoint);
+  reg.add<publicDetect>("publicDetect").readOnly("chAnim", [](const publicDetect& p) { return p.chAnim; });
+}
+
+}  // namespace
+
+void registerPeopleTypes(Registry& reg) {
+  registerTargets(reg);
+  registerStealth(reg);
+}
+
+void installPeopleStates(Engine& engine) {
+  if (auto* anim = engine.service<AnimService>()) registerStateCheckers(anim->behaviourTypes());
+}
+
+}  // namespace cc
