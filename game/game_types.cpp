@@ -34,6 +34,7 @@ void resetGameStatics() {
   gameControler::resetStatics();
   MobAdsNetwork::reset();
   resetFrontendStatics();
+  resetPeopleStatics();
 }
 
 }  // namespace cc

@@ -8,6 +8,7 @@
 #include "engine/nav/nav_agent.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "game/fx/billboard_bar.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/modes/stealth/prison_escape_checker.hpp"
@@ -17,10 +18,13 @@
 #include "game/modes/targets/enemy_ai.hpp"
 #include "game/modes/targets/health_bars.hpp"
 #include "game/modes/targets/next_enemy.hpp"
+#include "game/modes/targets/person_pick.hpp"
 #include "game/modes/targets/run_ai.hpp"
 #include "game/modes/targets/tag_scrript.hpp"
+#include "game/modes/targets/target_director.hpp"
 #include "game/modes/targets/target_handler.hpp"
 #include "game/modes/targets/threat_bar_handler.hpp"
+#include "game/modes/targets/threat_bar_view.hpp"
 #include "game/modes/targets/tiger_attack.hpp"
 
 namespace cc {
@@ -62,6 +66,36 @@ void registerTargets(Registry& reg) {
       .readOnly("agent", [](const runAI& r) { return r.agent; })
       .readOnly("check", [](const runAI& r) { return r.check; });
   reg.add<BillboardBar>("BillboardBar").field("m_Camera", &BillboardBar::m_Camera);
+
+  using D = TargetDirector;
+  reg.add<D>("TargetDirector")
+      .field("levelFile", &D::levelFile)
+      .field("GameControler", &D::GameControler)
+      .field("personTemplate", &D::personTemplate)
+      .field("killerTemplate", &D::killerTemplate)
+      .field("tigerTemplate", &D::tigerTemplate)
+      .field("crowdParent", &D::crowdParent)
+      .field("crosshair", &D::crosshair)
+      .field("knife", &D::knife)
+      .field("targetsText", &D::targetsText)
+      .field("messageText", &D::messageText)
+      .field("plazaHalf", &D::plazaHalf)
+      .field("haltDistance", &D::haltDistance)
+      .field("innocentPenalty", &D::innocentPenalty)
+      .field("aimSpeed", &D::aimSpeed)
+      .field("aimRadius", &D::aimRadius)
+      .readOnly("level", &D::levelNumber)
+      .readOnly("threatsLeft", &D::threatsLeft)
+      .readOnly("highestThreat", [](const D& d) { return Ref<Object>(d.highestThreat()); })
+      .method("winLevel", &D::winLevel)
+      .method("hideMessage", &D::hideMessage)
+      .method("shootAtPath", &D::shootAtPath)
+      .validate([](const D& d) -> std::string {
+        if (!(d.plazaHalf > 1) || !(d.haltDistance > 0) || !(d.aimRadius > 0) || d.innocentPenalty < 0) return "plazaHalf, haltDistance and aimRadius must be positive";
+        return {};
+      });
+  reg.add<threatBarView>("threatBarView").field("fill", &threatBarView::fill).field("width", &threatBarView::width);
+  reg.add<personPick>("personPick");
 }
 
 void registerStealth(Registry& reg) {
@@ -83,6 +117,8 @@ void registerPeopleTypes(Registry& reg) {
   registerTargets(reg);
   registerStealth(reg);
 }
+
+void resetPeopleStatics() { TargetDirector::Instance = nullptr; }
 
 void installPeopleStates(Engine& engine) {
   if (auto* anim = engine.service<AnimService>()) registerStateCheckers(anim->behaviourTypes());

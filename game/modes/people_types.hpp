@@ -9,5 +9,7 @@ class Registry;
 void registerPeopleTypes(Registry& reg);
 // The state scripts, on the engine's animation service (when it has one).
 void installPeopleStates(Engine& engine);
+// Forgets the modes' instances (tests start each case fresh).
+void resetPeopleStatics();
 
 }  // namespace cc
