@@ -178,8 +178,6 @@ void TargetDirector::start() {
   gm.remainingTarget = threatsLeft();
   GameManager2::Instance().deadTargets = 0;
   gm.targetDead = false;
-  // The tag labels explain the people on the first level.
-  gm.showtag = level_ == 1;
   if (Object* k = knife.get()) {
     if (auto* r = k->getComponent<MeshRenderer>()) r->setEnabled(false);
   }
@@ -207,6 +205,14 @@ int TargetDirector::threatsLeft() const {
 void TargetDirector::update() {
   const float dt = engine().clock().deltaTime;
   const bool live = running();
+  if (live && !levelStarted_) {
+    // The level starts when the story panel closes; the controller has cleared the counters.
+    levelStarted_ = true;
+    GameManager& gm = GameManager::Instance();
+    gm.remainingTarget = threatsLeft();
+    // The tag labels explain the people on the first level.
+    gm.showtag = level_ == 1;
+  }
   for (Person& p : people_) {
     Object* o = p.object.get();
     if (!o || p.down || !o->activeInHierarchy()) continue;

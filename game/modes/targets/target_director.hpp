@@ -88,6 +88,7 @@ class TargetDirector : public Behaviour {
   int shownLeft_ = -1;
   float autoClock_ = 0;
   bool padFire_ = false;
+  bool levelStarted_ = false;
 };
 
 }  // namespace cc
