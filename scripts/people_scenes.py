@@ -227,6 +227,152 @@ def targets():
             "objects": objs}
 
 
+MOVE_TWEEN = os.path.exists(os.path.join(ROOT, "game", "fx", "move_tween.hpp"))
+RIDER = os.path.join(ROOT, "assets", "prefabs", "board", "rider.json")
+PEOPLE_LAYER = 9  # prisoner and companion: the board passes through them, the catch is by distance
+BOARD_LAYER = 2   # where the board's own collider sits
+
+
+def wall(name, pos, size):
+    return box(name, pos, size, [0.62, 0.6, 0.56, 1], obstacle=True, collider=True)
+
+
+def stealth_person(name, tag, shirt, extra, layer=0, active=True):
+    o = {"name": name, "tag": tag, "layer": layer, "components": [
+        {"type": "Animator", "controller": "person"},
+        {"type": "NavAgent", "speed": 1.4, "radius": 0.35, "height": 1.8, "acceleration": 8}, *extra]}
+    if not active:
+        o["active"] = False
+    if HUMANOID:
+        o["prefab"] = "character/humanoid"
+    else:
+        o["children"] = stand_in(shirt)
+    return o
+
+
+def stealth():
+    src = career()
+    story, extras, pops = panels(src, POPUPS)
+    guards = ["Guards/Guard%d" % (i + 1) for i in range(4)]
+    onlookers = ["Yard/Inmates/Inmate%d" % (i + 1) for i in range(6)]
+    cars = ["Road/Car%d" % (i + 1) for i in range(3)] if MOVE_TWEEN else []
+    objs = [{"name": "Director", "components": [{
+        "type": "StealthDirector", "GameControler": "GameController", "prisoner": "Prisoner", "companion": "Companion",
+        "playerStart": "PlayerStart", "guards": guards, "onlookers": onlookers, "cars": cars,
+        "distanceText": "Canvas/Hud/Distance"}]}]
+    objs += common(src)
+    settings = next(o for o in objs if o["name"] == "PhysicsSettings")
+    settings["components"][0]["ignoreCollisions"] = [[BOARD_LAYER, PEOPLE_LAYER]]
+    objs.append({"name": "Sun", "euler": [48, 200, 0], "components": [{"type": "Light", "intensity": 1.1}]})
+    objs.append({"name": "PlayerStart", "position": [0, 0.6, -20]})
+    yard = [{"name": "Ground", "tag": "Ground", "position": [0, -0.5, 0], "scale": [64, 1, 64],
+             "components": [{"type": "MeshRenderer", "mesh": "box", "color": [0.58, 0.55, 0.48, 1], "isStatic": True},
+                            {"type": "NavSurface"}, {"type": "BoxCollider"}]},
+            {"name": "Outside", "tag": "Ground", "position": [0, -0.52, 0], "scale": [160, 1, 160],
+             "components": [{"type": "MeshRenderer", "mesh": "box", "color": [0.36, 0.5, 0.3, 1], "isStatic": True}]},
+            {"name": "Gateway", "tag": "Ground", "position": [0, -0.5, 37], "scale": [8, 1, 10],
+             "components": [{"type": "MeshRenderer", "mesh": "box", "color": [0.5, 0.48, 0.44, 1], "isStatic": True},
+                            {"type": "NavSurface"}, {"type": "BoxCollider"}]},
+            wall("WallSouth", [0, 2, -32.5], [66, 4, 1]),
+            wall("WallEast", [32.5, 2, 0], [1, 4, 66]),
+            wall("WallWest", [-32.5, 2, 0], [1, 4, 66]),
+            wall("WallNorthW", [-18.5, 2, 32.5], [29, 4, 1]),
+            wall("WallNorthE", [18.5, 2, 32.5], [29, 4, 1]),
+            box("CellBlock", [0, 4, -27], [34, 8, 8], [0.5, 0.48, 0.5, 1], obstacle=True, collider=True),
+            box("Roof", [0, 8.2, -27], [35, 0.4, 9], [0.35, 0.3, 0.3, 1]),
+            box("Canteen", [-20, 2.5, 8], [10, 5, 7], [0.66, 0.6, 0.48, 1], obstacle=True, collider=True),
+            box("Workshop", [20, 2.5, 12], [9, 5, 9], [0.55, 0.6, 0.66, 1], obstacle=True, collider=True),
+            box("Court", [8, 0.01, -8], [14, 0.02, 9], [0.45, 0.35, 0.28, 1]),
+            box("Hoop1", [2, 1.6, -8], [0.15, 3.2, 0.15], [0.2, 0.2, 0.2, 1], obstacle=True),
+            box("Hoop2", [14, 1.6, -8], [0.15, 3.2, 0.15], [0.2, 0.2, 0.2, 1], obstacle=True),
+            {"name": "Inmates", "children": [stealth_person("Inmate%d" % (i + 1), "Untagged", [0.95, 0.55, 0.15, 1],
+                                                            [{"type": "publicDetect"}]) for i in range(6)]}]
+    for i, (x, z) in enumerate([(-6, -14), (12, -2), (-14, -4), (22, -16), (-24, 20), (6, 18)]):
+        yard[-1]["children"][i]["position"] = [x, 0, z]
+    objs.append({"name": "Yard", "children": yard})
+    # Guard posts at the corners, the gate in the north wall.
+    posts = []
+    for i, (x, z) in enumerate([(-29, -29), (29, -29), (-29, 29), (29, 29)]):
+        posts.append({"name": "Post%d" % (i + 1), "position": [x, 0, z], "children": [
+            box("Legs", [0, 3, 0], [2.4, 6, 2.4], [0.4, 0.38, 0.36, 1], obstacle=True, collider=True),
+            box("Cabin", [0, 7, 0], [3.4, 2, 3.4], [0.3, 0.32, 0.4, 1]),
+            box("Lamp", [0, 8.3, 0], [0.6, 0.6, 0.6], [1, 0.95, 0.6, 1], extra=[])]})
+    objs.append({"name": "Posts", "children": posts})
+    objs.append({"name": "Gate", "position": [0, 1, 34], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [8, 2, 3]}, {"type": "prisonEscapeChecker"}],
+        "children": [
+            {"name": "Alarm", "active": False, "children": [
+                box("LightW", [-5, 4, -1.5], [1, 1, 1], [1, 0.1, 0.05, 1], static=False),
+                box("LightE", [5, 4, -1.5], [1, 1, 1], [1, 0.1, 0.05, 1], static=False)]},
+            box("PostW", [-4.5, 2, -1.5], [1.2, 6, 1.2], [0.4, 0.38, 0.36, 1]),
+            box("PostE", [4.5, 2, -1.5], [1.2, 6, 1.2], [0.4, 0.38, 0.36, 1]),
+            box("Beam", [0, 5.2, -1.5], [10, 0.6, 0.8], [0.4, 0.38, 0.36, 1])]})
+    points = {"G1": [(-26, -20), (-26, 24), (-8, 26)], "G2": [(26, -20), (26, 24), (8, 26)],
+              "G3": [(-10, -18), (10, -18), (10, 2), (-10, 2)], "G4": [(-18, 20), (18, 20)]}
+    guard_objs, point_objs = [], []
+    for i, (g, pts) in enumerate(points.items()):
+        refs = []
+        for k, (x, z) in enumerate(pts):
+            point_objs.append({"name": "%sP%d" % (g, k + 1), "position": [x, 0, z]})
+            refs.append("PatrolPoints/%sP%d" % (g, k + 1))
+        o = stealth_person("Guard%d" % (i + 1), "guard", [0.15, 0.2, 0.35, 1], [
+            {"type": "prisonerPatroling", "points": refs},
+            {"type": "RigidBody", "isKinematic": True, "useGravity": False},
+            {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.45, "height": 1.8, "center": [0, 0.9, 0]}])
+        o["position"] = [pts[0][0], 0, pts[0][1]]
+        o["components"][0]["controller"] = "person"
+        guard_objs.append(o)
+    objs.append({"name": "PatrolPoints", "children": point_objs})
+    objs.append({"name": "Guards", "children": guard_objs})
+    road = [box("Asphalt", [0, 0.015, 0], [64, 0.03, 7], [0.22, 0.22, 0.24, 1]),
+            box("Line", [0, 0.035, 0], [64, 0.01, 0.2], [0.95, 0.9, 0.5, 1])]
+    if MOVE_TWEEN:
+        for i, (x, z, t, d) in enumerate([(-28, -1.8, 6.0, 0.0), (28, 1.8, 5.0, 1.5), (-28, -1.8, 4.5, 3.5)]):
+            road.append({"name": "Car%d" % (i + 1), "position": [x, 0, z], "components": [
+                {"type": "moveTween", "direction": 0, "pos": [-x, 0, z], "timeTaken": t, "delay": d, "movement": 1}],
+                "children": [{"name": "Body", "tag": "runningCar", "components": [
+                    {"type": "MeshRenderer", "mesh": "box", "size": [4, 1.4, 2], "color": [[0.8, 0.15, 0.1, 1], [0.1, 0.35, 0.8, 1], [0.9, 0.8, 0.2, 1]][i]},
+                    {"type": "RigidBody", "isKinematic": True, "useGravity": False},
+                    {"type": "BoxCollider", "isTrigger": True, "size": [4, 1.4, 2], "center": [0, 0.7, 0]}],
+                    "children": [box("Cab", [0.4, 1.7, 0], [2, 0.8, 1.8], [0.15, 0.18, 0.22, 1], static=False)]}]})
+    objs.append({"name": "Road", "position": [0, 0, 4], "children": road})
+    catch_zone = {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}
+    objs.append(stealth_person("Prisoner", "run", [1, 0.45, 0.05, 1], [
+        {"type": "fleeRoute"}, {"type": "RigidBody", "isKinematic": True, "useGravity": False}, catch_zone],
+        layer=PEOPLE_LAYER))
+    objs.append(stealth_person("Companion", "companion", [1, 0.6, 0.1, 1], [
+        {"type": "fleeRoute"}, {"type": "RigidBody", "isKinematic": True, "useGravity": False}, dict(catch_zone)],
+        layer=PEOPLE_LAYER, active=False))
+    if os.path.exists(RIDER):
+        objs.append({"name": "Player", "prefab": "board/rider", "position": [0, 0.6, -20]})
+        player = "Player"
+    else:
+        objs.append({"name": "Player", "tag": "Player", "layer": BOARD_LAYER, "position": [0, 0.6, -20],
+                     "components": [{"type": "MeshRenderer", "mesh": "sphere", "size": [1, 1, 1], "color": [0.2, 0.8, 1, 1]}]})
+        player = "Player"
+    objs.append({"name": "Camera", "position": [0, 30, -48], "euler": [40, 0, 0],
+                 "components": [{"type": "Camera", "fieldOfView": 55, "farClipPlane": 400,
+                                 "backgroundColor": [0.62, 0.76, 0.9, 1]}]})
+    hud = {"name": "Hud", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                          "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}],
+           "children": [text("Time", [0.5, 1], [0, -40], [240, 60], "00:00", font=44),
+                        text("Count", [0.5, 0.5], [0, 80], [300, 150], "", font=110),
+                        text("Distance", [0, 1], [170, -40], [320, 50], "PRISONER 0 m", font=30, align="MiddleLeft"),
+                        text("Hint", [0.5, 0], [0, 34], [1100, 40],
+                             "Catch the prisoner before he reaches the gate  -  arrows/stick ride, Space or A jumps",
+                             font=22, color=(1, 1, 1, 0.85))]}
+    canvas = {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
+                                                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                 "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}],
+              "children": [hud, extras, story, pops]}
+    objs.append(canvas)
+    objs.append({"name": "Levels", "children": [{"name": "Level%d" % (i + 1), "active": False} for i in range(6)]})
+    objs.append(controller("StealthLevel", player))
+    return {"name": "stealth", "comment": "Stealth and escape: the prison yard, its walls, gate and guard posts, patrols, "
+                                           "onlookers, crossing cars, the prisoner on the run and the player's board. "
+                                           "Written by scripts/people_scenes.py.", "objects": objs}
+
+
 def write(name, scene):
     path = os.path.join(SCENES, name + ".json")
     with open(path, "w") as f:
@@ -236,6 +382,8 @@ def write(name, scene):
 
 
 if __name__ == "__main__":
-    which = sys.argv[1:] or ["targets"]
+    which = sys.argv[1:] or ["targets", "stealth"]
+    if "stealth" in which:
+        write("stealth", stealth())
     if "targets" in which:
         write("targets", targets())

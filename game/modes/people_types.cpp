@@ -11,10 +11,12 @@
 #include "engine/ui/text.hpp"
 #include "game/fx/billboard_bar.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/stealth/flee_route.hpp"
 #include "game/modes/stealth/prison_escape_checker.hpp"
 #include "game/modes/stealth/prisoner_patroling.hpp"
 #include "game/modes/stealth/public_detect.hpp"
 #include "game/modes/stealth/state_checkers.hpp"
+#include "game/modes/stealth/stealth_director.hpp"
 #include "game/modes/targets/enemy_ai.hpp"
 #include "game/modes/targets/health_bars.hpp"
 #include "game/modes/targets/next_enemy.hpp"
@@ -109,6 +111,31 @@ void registerStealth(Registry& reg) {
       .readOnly("agent", [](const prisonerPatroling& p) { return p.agent; })
       .method("GotoNextPoint", &prisonerPatroling::GotoNextPoint);
   reg.add<publicDetect>("publicDetect").readOnly("chAnim", [](const publicDetect& p) { return p.chAnim; });
+  reg.add<fleeRoute>("fleeRoute")
+      .field("route", &fleeRoute::route)
+      .field("delay", &fleeRoute::delay)
+      .field("speed", &fleeRoute::speed)
+      .readOnly("fleeing", &fleeRoute::fleeing)
+      .readOnly("stopped", &fleeRoute::stopped)
+      .readOnly("nextPoint", &fleeRoute::nextPoint)
+      .method("stopFleeing", &fleeRoute::stopFleeing);
+  using S = StealthDirector;
+  reg.add<S>("StealthDirector")
+      .field("levelFile", &S::levelFile)
+      .field("GameControler", &S::GameControler)
+      .field("prisoner", &S::prisoner)
+      .field("companion", &S::companion)
+      .field("playerStart", &S::playerStart)
+      .field("guards", &S::guards)
+      .field("onlookers", &S::onlookers)
+      .field("cars", &S::cars)
+      .field("distanceText", &S::distanceText)
+      .field("catchDistance", &S::catchDistance)
+      .readOnly("level", &S::levelNumber)
+      .readOnly("caught", &S::caught)
+      .readOnly("prisonerDistance", &S::prisonerDistance)
+      .method("winLevel", &S::winLevel)
+      .validate([](const S& s) -> std::string { return s.catchDistance > 0 ? "" : "catchDistance must be positive"; });
 }
 
 }  // namespace
@@ -118,7 +145,10 @@ void registerPeopleTypes(Registry& reg) {
   registerStealth(reg);
 }
 
-void resetPeopleStatics() { TargetDirector::Instance = nullptr; }
+void resetPeopleStatics() {
+  TargetDirector::Instance = nullptr;
+  StealthDirector::Instance = nullptr;
+}
 
 void installPeopleStates(Engine& engine) {
   if (auto* anim = engine.service<AnimService>()) registerStateCheckers(anim->behaviourTypes());
