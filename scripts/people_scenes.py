@@ -89,12 +89,12 @@ def common(src):
 def bar(camera, owner):
     """The threat bar over a head, turned to the camera."""
     return {"name": "Bar", "position": [0, 2.25, 0],
-            "components": [{"type": "BillboardBar", "m_Camera": camera}, {"type": "threatBarView", "fill": owner + "/Bar/Fill"}],
+            "components": [{"type": "BillboardBar", "m_Camera": camera}, {"type": "threatBarView", "fill": owner + "/Bar/Fill", "width": 0.9}],
             "children": [
-                {"name": "Back", "components": [{"type": "MeshRenderer", "mesh": "box", "size": [0.86, 0.13, 0.02],
+                {"name": "Back", "components": [{"type": "MeshRenderer", "mesh": "box", "size": [0.98, 0.2, 0.02],
                                                   "color": [0.08, 0.08, 0.1, 1], "unlit": True}]},
                 {"name": "Fill", "position": [0, 0, -0.015], "scale": [0.001, 1, 1],
-                 "components": [{"type": "MeshRenderer", "mesh": "box", "size": [1, 0.09, 0.02],
+                 "components": [{"type": "MeshRenderer", "mesh": "box", "size": [1, 0.13, 0.02],
                                  "color": [0.2, 1, 0.1, 1], "unlit": True}]}]}
 
 
@@ -133,7 +133,7 @@ def targets():
          "messageText": "Canvas/Hud/Message", "plazaHalf": 17},
         {"type": "tagScrript"}]}]
     objs += common(src)
-    objs.append({"name": "Camera", "position": [0, 25, -33], "euler": [40, 0, 0],
+    objs.append({"name": "Camera", "position": [0, 19, -24], "euler": [47, 0, 0],
                  "components": [{"type": "Camera", "fieldOfView": 52, "farClipPlane": 300,
                                  "backgroundColor": [0.62, 0.76, 0.9, 1]}]})
     objs.append({"name": "Sun", "euler": [52, 210, 0], "components": [{"type": "Light", "intensity": 1.1}]})
@@ -203,7 +203,7 @@ def targets():
             ("tag3", "RED BAR", "high threat"), ("tag4", "GREEN BAR", "ordinary people"),
             ("tag5", "TAP / CLICK", "stop a person"), ("tag6", "AIM", "arrows or stick, Space or A"),
             ("tag7", "INNOCENT", "costs 10 seconds"), ("tag8", "WIN", "stop every killer")]
-    legend = [text(n, [0, 0.5], [200, 190 - i * 52], [360, 46], "%s: %s" % (a, b), font=22, align="MiddleLeft",
+    legend = [text(n, [0, 0.5], [215, 190 - i * 52], [400, 46], "%s: %s" % (a, b), font=25, align="MiddleLeft",
                    color=(1, 0.92, 0.55, 1), scale=[0, 0, 0]) for i, (n, a, b) in enumerate(tags)]
     hud = {"name": "Hud", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                           "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}],

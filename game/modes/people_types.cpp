@@ -131,6 +131,7 @@ void registerStealth(Registry& reg) {
       .field("cars", &S::cars)
       .field("distanceText", &S::distanceText)
       .field("catchDistance", &S::catchDistance)
+      .field("yardHalf", &S::yardHalf)
       .readOnly("level", &S::levelNumber)
       .readOnly("caught", &S::caught)
       .readOnly("prisonerDistance", &S::prisonerDistance)

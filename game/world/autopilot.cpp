@@ -264,13 +264,13 @@ Json ProfileResult::toJson() const {
   return j;
 }
 
-ProfileResult runProfile(Engine& engine, int frames, int level, bool speeding, int truck) {
+ProfileResult runProfile(Engine& engine, int frames, int level, bool speeding, int truck, int scene) {
   ProfileResult r;
   engine.store().setInt("currentLevel", level);
   GameManager::Instance().carNumber = truck;
   using Clock = std::chrono::steady_clock;
   const auto t0 = Clock::now();
-  r.error = engine.scenes().loadNow(kCareerScene);
+  r.error = engine.scenes().loadNow(scene >= 0 ? scene : kCareerScene);
   r.loadMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   if (!r.error.empty()) return r;
   setAutopilot(engine, true, speeding);

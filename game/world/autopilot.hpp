@@ -57,8 +57,8 @@ struct ProfileResult {
   std::string error;
   Json toJson() const;
 };
-// Loads the career scene at `level` headless, drives it with the autopilot for `frames` frames of
-// 1/60 s and measures them.
-ProfileResult runProfile(Engine& engine, int frames, int level, bool speeding, int truck = 0);
+// Loads the career scene (or scene number `scene`) at `level` headless, plays it with the
+// autopilot for `frames` frames of 1/60 s and measures them.
+ProfileResult runProfile(Engine& engine, int frames, int level, bool speeding, int truck = 0, int scene = -1);
 
 }  // namespace cc

@@ -77,10 +77,27 @@ void StealthDirector::awake() {
       }
     }
     show(guards, static_cast<int>(table::number(e, "guards", at, static_cast<float>(guards.size()))));
-    show(onlookers, static_cast<int>(table::number(e, "onlookers", at, static_cast<float>(onlookers.size()))));
+    const int watching = static_cast<int>(table::number(e, "onlookers", at, static_cast<float>(onlookers.size())));
+    if (watching > 200) table::fail(at + ".onlookers", "at most 200");
+    addOnlookers(watching);
+    show(onlookers, watching);
     show(cars, static_cast<int>(table::number(e, "cars", at, static_cast<float>(cars.size()))));
   } catch (const table::TableError& err) {
     engine().log().error(levelFile + ": " + err.what(), "game");
+  }
+}
+
+void StealthDirector::addOnlookers(int count) {
+  // More onlookers than the scene places: copies of the last one stand about the yard (their
+  // agents keep them off walls and buildings).
+  if (onlookers.empty() || !onlookers.back().get()) return;
+  Object& model = *onlookers.back().get();
+  Random& r = engine().random();
+  for (int i = static_cast<int>(onlookers.size()); i < count; ++i) {
+    const Vec3 at{r.range(-yardHalf, yardHalf), 0, r.range(-yardHalf, yardHalf)};
+    Object& copy = scene().instantiate(model, at, Quat::euler({0, r.range(0.0f, 360.0f), 0}), model.parent());
+    copy.setName("Inmate" + std::to_string(i + 1));
+    onlookers.emplace_back(&copy);
   }
 }
 

@@ -31,6 +31,7 @@ class StealthDirector : public Behaviour {
   std::vector<Ref<Object>> cars;       // crossing cars (their moveTween paths)
   Ref<Text> distanceText;
   float catchDistance = 1.4f;          // board to prisoner, on the ground plane
+  float yardHalf = 26;                 // extra onlookers stand within |x|, |z| < yardHalf
 
   void awake() override;
   void start() override;
@@ -47,6 +48,7 @@ class StealthDirector : public Behaviour {
 
  private:
   void catchPrisoner();
+  void addOnlookers(int count);
   void autoplay();
   std::vector<Vec3> routePoints(const Json& level, const std::string& at, const char* key);
   Object* player() const;
