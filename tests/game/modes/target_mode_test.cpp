@@ -6,6 +6,9 @@
 #include "engine/ads/ads_service.hpp"
 #include "engine/ads/scripted_ad_sdk.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/input/input_service.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_service.hpp"
 #include "engine/modules.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/store/store.hpp"
@@ -110,6 +113,51 @@ TEST_F(TargetModeTest, AnInnocentCostsTenSecondsAndEachKillerDownBringsTheNext) 
   EXPECT_TRUE(director().shoot(obj("People/Killer2")));
   EXPECT_TRUE(gc().gameWin);
   EXPECT_EQ(GameManager2::Instance().deadTargets, 2);
+}
+
+TEST_F(TargetModeTest, ATapOnAKillerTakesHimDownAndATapOnEmptyGroundDoesNothing) {
+  open(1);
+  Camera* cam = engine->service<RenderService>()->mainCamera();
+  ASSERT_TRUE(cam);
+  Input& in = engine->service<InputService>()->input();
+  auto tap = [&](Vec3 world) {
+    const Vec3 s = cam->worldToScreenPoint(world);
+    const Vec2 p{s.x, in.screenSize().y - s.y};  // touches count from the bottom-left
+    in.injectTouch(0, p, TouchPhase::Began);
+    frames(1);
+    in.injectTouch(0, p, TouchPhase::Ended);
+    frames(1);
+  };
+  tap({-16.5f, 0, 16.5f});  // a corner of the plaza with nobody in it
+  EXPECT_EQ(gm().remainingTarget, 1);
+  Object& killer = obj("People/Killer1");
+  tap(killer.transform().position() + Vec3{0, 1.0f, 0});
+  EXPECT_EQ(gm().remainingTarget, 0);
+  EXPECT_TRUE(gc().gameWin);
+}
+
+TEST_F(TargetModeTest, TheAimMovesWithTheStickOrArrowsAndSpaceFiresAtIt) {
+  open(1);
+  Input& in = engine->service<InputService>()->input();
+  Object& aim = obj("Crosshair");
+  const Vec3 start = aim.transform().position();
+  in.injectAxis("Horizontal", 1);
+  advance(0.5);
+  in.injectAxis("Horizontal", 0);
+  EXPECT_NEAR(aim.transform().position().x - start.x, 7, 0.5);  // 14 m/s for half a second
+  // Aimed at nobody: the shot misses.
+  aim.transform().setPosition({-16.5f, 0.06f, 16.5f});
+  in.injectKey("space", true);
+  frames(1);
+  in.injectKey("space", false);
+  frames(1);
+  EXPECT_EQ(gm().remainingTarget, 1);
+  const Vec3 k = obj("People/Killer1").transform().position();
+  aim.transform().setPosition({k.x + 0.5f, 0.06f, k.z});
+  in.injectKey("space", true);
+  frames(1);
+  in.injectKey("space", false);
+  EXPECT_EQ(gm().remainingTarget, 0);
 }
 
 TEST_F(TargetModeTest, LevelOneAsksForTheTagsAndALevelBeyondTheTablePlaysTheLast) {
