@@ -4,6 +4,7 @@ are taken from the career scene so every mode shows the same panels; the rest is
 import copy
 import json
 import os
+import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -376,8 +377,8 @@ def stealth():
 def write(name, scene):
     path = os.path.join(SCENES, name + ".json")
     with open(path, "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
+        json.dump(scene, f)
+    subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "format-json.py"), path], check=True)
     print("wrote", os.path.relpath(path, ROOT))
 
 
