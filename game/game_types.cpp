@@ -6,6 +6,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/frontend/frontend_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
+#include "game/fx/fx_types.hpp"
+#include "game/modes/racing/racing_types.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/modes/people_types.hpp"
@@ -19,6 +21,8 @@ void registerGameTypes(Registry& reg) {
   registerCourseTypes(reg);
   registerFrontendTypes(reg);
   registerWorldTypes(reg);
+  registerFxTypes(reg);
+  registerRacingTypes(reg);
   registerPeopleTypes(reg);
 }
 

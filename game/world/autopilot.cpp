@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kLane = 2.5f;       // right of the centre line
 constexpr float kBrakeDecel = 2.5f;  // m/s^2 planned for slowing into bends
-constexpr int kCareerScene = 3;
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -198,12 +197,17 @@ void Autopilot::couple(VehicleController& vc) {
 }
 
 void Autopilot::update() {
+  if (race_.inRace(engine())) {
+    phase_ = "racing";
+    return;
+  }
   gameControler* gc = gameControler::Instance.get();
   if (!gc) return;
   if (!gc->stopReapeat && !gc->gameWin && !gc->gameOver) gc->hidegamestory();
 }
 
 void Autopilot::fixedUpdate() {
+  if (race_.step(engine())) return;
   gameControler* gc = gameControler::Instance.get();
   if (!gc) return;
   if (plannedFor_ != gc) {
@@ -270,7 +274,7 @@ ProfileResult runProfile(Engine& engine, int frames, int level, bool speeding, i
   GameManager::Instance().carNumber = truck;
   using Clock = std::chrono::steady_clock;
   const auto t0 = Clock::now();
-  r.error = engine.scenes().loadNow(scene >= 0 ? scene : kCareerScene);
+  r.error = engine.scenes().loadNow(scene);
   r.loadMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   if (!r.error.empty()) return r;
   setAutopilot(engine, true, speeding);
