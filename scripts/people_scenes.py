@@ -330,7 +330,7 @@ def stealth():
     if MOVE_TWEEN:
         for i, (x, z, t, d) in enumerate([(-28, -1.8, 6.0, 0.0), (28, 1.8, 5.0, 1.5), (-28, -1.8, 4.5, 3.5)]):
             road.append({"name": "Car%d" % (i + 1), "position": [x, 0, z], "components": [
-                {"type": "moveTween", "direction": 0, "pos": [-x, 0, z], "timeTaken": t, "delay": d, "movement": 1}],
+                {"type": "moveTween", "direction": "x", "pos": [-x, 0, z], "timeTaken": t, "delay": d, "movement": "pinpong"}],
                 "children": [{"name": "Body", "tag": "runningCar", "components": [
                     {"type": "MeshRenderer", "mesh": "box", "size": [4, 1.4, 2], "color": [[0.8, 0.15, 0.1, 1], [0.1, 0.35, 0.8, 1], [0.9, 0.8, 0.2, 1]][i]},
                     {"type": "RigidBody", "isKinematic": True, "useGravity": False},
