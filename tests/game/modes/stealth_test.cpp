@@ -121,7 +121,7 @@ class CheckerTest : public PeopleFixture {
 TEST_F(CheckerTest, LyingDownHaltsTheEnemyAndRunningLetsItMoveAndWatchAgain) {
   Animator& a = get<Animator>("Killer");
   a.setTrigger("death");
-  advance(1);
+  advance(2.5);  // the fall, then lying down
   ASSERT_EQ(a.currentStateName(), "layDown");
   EXPECT_FALSE(get<enemyAI>("Killer").enabled());
   EXPECT_TRUE(agent("Killer").isStopped());
