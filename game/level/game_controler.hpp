@@ -13,6 +13,7 @@
 
 namespace cc {
 
+class Animator;
 class AudioSource;
 class Canvas;
 class ChaseCamera;
@@ -23,6 +24,7 @@ class PictureTexture;
 class Registry;
 class Text;
 class VehicleController;
+class rigControl;
 
 class gameControler : public Behaviour {
  public:
@@ -92,7 +94,13 @@ class gameControler : public Behaviour {
   bool IsNextLevelLoaded = false;
   Ref<Object> gamePlayer;
   Ref<Object> swipeUpTutorial;
+  // The climbing character's animator and rig.
+  Ref<Animator> playerAnimator;
+  Ref<rigControl> rigScript;
   Ref<Text> targetText;
+  // Crash count a level starts with: 3 in driving scenes (the first crash loses), 0 on the board
+  // and in stealth (the first respawns, the second loses).
+  int startChances = 3;
   Ref<Text> storyText;
   Ref<Object> warningMsg;
   bool oneTime1 = false;
@@ -162,7 +170,10 @@ class gameControler : public Behaviour {
   void resetCarFromStart(int n);
   void GeneratePath();
 
-  // Hooks of the climb course's hold control and its recorded layout.
+  // Hooks of the climb course's push, balance, hold control, restart at height and layout.
+  void PushPlayerUpwards();
+  void hidePlayerBtn();
+  void restartFromTopHieght();
   void stopPlayerFalling();
   void stopFallFunc();
   void resetRestartBool();

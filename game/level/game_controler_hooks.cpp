@@ -1,7 +1,9 @@
 // The level controller's operations bound from panels (fuel offer, repair), the climb course's
-// hold-control and layout hooks, and its registration for scene data and automation.
+// push, balance, hold, restart-at-height and layout hooks, and its registration for scene data and automation.
+#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/input/input_service.hpp"
 #include "engine/render/mini_map.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -10,11 +12,14 @@
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/store/store.hpp"
+#include "game/character/rig_control.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/level/police_and_fuel.hpp"
 #include "game/level/screenshot_gallery.hpp"
+#include "game/modes/climb/top_checker.hpp"
+#include "game/modes/climb/wall_detector.hpp"
 
 namespace cc {
 
@@ -25,6 +30,44 @@ void gameControler::hideInternetPopup() { cc::hideInternetPopup(*this); }
 void gameControler::repairCar() { cc::repairCar(*this); }
 void gameControler::resetCarFromStart(int n) { cc::resetCarFromStart(*this, n); }
 void gameControler::GeneratePath() { cc::GeneratePath(*this); }
+
+void gameControler::PushPlayerUpwards() {
+  auto* in = engine().service<InputService>();
+  if (!in || !(in->input().getAxisRaw("Vertical") < -0.1f)) return;
+  GameManager& gm = GameManager::Instance();
+  if (gm.triggerPassed) gm.unStableState = true;
+  if (Animator* a = playerAnimator.get()) a->setBool("jump", true);
+  if (rigControl* r = rigScript.get()) r->ikActive = false;
+  if (gm.addExtraForce && !gameOver && !gameWin && !gamePause) {
+    gm.IsPowerOn = true;
+    engine().setTimeScale(2);
+  }
+}
+
+void gameControler::hidePlayerBtn() {
+  GameManager& gm = GameManager::Instance();
+  if (!gm.wallDetected) return;
+  gm.unStableState = false;
+  if (!gameOver && !gameWin && !gamePause) {
+    gm.IsPowerOn = false;
+    engine().setTimeScale(1);
+  }
+  if (rigControl* r = rigScript.get()) r->ikActive = true;
+}
+
+void gameControler::restartFromTopHieght() {
+  setPopUp(7, false);
+  if (wallDetector* w = wallDetector::Instance.get()) w->once = false;
+  if (!GameManager::Instance().IsMountainClimbed || gameWin) return;
+  engine().setTimeScale(1);
+  playButtonSound();
+  setPopUp(2, false);
+  setPopUp(1, false);
+  if (TopChecker* t = TopChecker::Instance.get()) t->resetCharacterAtTopHeight();
+  GameManager::Instance().downTriggerPassed = false;
+  restartBool = true;
+  invoke("resetRestartBool", 3);
+}
 
 void gameControler::stopPlayerFalling() {
   if (gameWin || gameOver) return;
@@ -82,7 +125,10 @@ void gameControler::registerType(Registry& reg) {
       .field("playerData", &G::playerData)
       .field("gamePlayer", &G::gamePlayer)
       .field("swipeUpTutorial", &G::swipeUpTutorial)
+      .field("playerAnimator", &G::playerAnimator)
+      .field("rigScript", &G::rigScript)
       .field("targetText", &G::targetText)
+      .field("startChances", &G::startChances)
       .field("storyText", &G::storyText)
       .field("warningMsg", &G::warningMsg)
       .field("rewardText", &G::rewardText)
@@ -149,6 +195,9 @@ void gameControler::registerType(Registry& reg) {
       .method("repairCar", &G::repairCar)
       .method("resetCarFromStart", &G::resetCarFromStart)
       .method("GeneratePath", &G::GeneratePath)
+      .method("PushPlayerUpwards", &G::PushPlayerUpwards)
+      .method("hidePlayerBtn", &G::hidePlayerBtn)
+      .method("restartFromTopHieght", &G::restartFromTopHieght)
       .method("stopPlayerFalling", &G::stopPlayerFalling)
       .method("stopFallFunc", &G::stopFallFunc)
       .method("resetRestartBool", &G::resetRestartBool)

@@ -12,6 +12,7 @@
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/climb/climb_course.hpp"
 #include "game/world/world_builder.hpp"
 
 namespace cc {
@@ -201,6 +202,10 @@ void Autopilot::update() {
     phase_ = "racing";
     return;
   }
+  if (ClimbCourse::Instance.get()) {
+    phase_ = climb_.drive(engine());
+    return;
+  }
   gameControler* gc = gameControler::Instance.get();
   if (!gc) return;
   if (!gc->stopReapeat && !gc->gameWin && !gc->gameOver) gc->hidegamestory();
@@ -209,7 +214,7 @@ void Autopilot::update() {
 void Autopilot::fixedUpdate() {
   if (race_.step(engine())) return;
   gameControler* gc = gameControler::Instance.get();
-  if (!gc) return;
+  if (!gc || ClimbCourse::Instance.get()) return;
   if (plannedFor_ != gc) {
     phase_ = plan(*gc) ? "driving" : "waiting";
   }

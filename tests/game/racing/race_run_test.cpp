@@ -79,7 +79,7 @@ TEST_F(RaceRun, TheAutopilotFinishesEveryLapAndTheOutcomeFollowsItsPlace) {
     EXPECT_TRUE(gc().gameOver);
     EXPECT_TRUE(find("Canvas/PopUps/GameOver")->activeSelf());
   }
-  EXPECT_TRUE(find("Canvas/Hud/Results")->activeSelf());
+  EXPECT_TRUE(find("Canvas/Results")->activeSelf());
   std::printf("race: place %d of %zu in %s\n", d->playerRank(), d->racers().size(), me->time.c_str());
 }
 
