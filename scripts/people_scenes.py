@@ -109,7 +109,10 @@ def stand_in(shirt):
             box("Head", [0, 1.62, 0], [0.24, 0.26, 0.24], [0.9, 0.72, 0.58, 1], static=False)]
 
 
-def person_template(name, tag, controller_name, shirt, extra, camera="Camera"):
+LOOKS = {"climber": 0, "guard": 1, "prisoner": 2, "walker": 3, "shopper": 4, "hood": 5}
+
+
+def person_template(name, tag, controller_name, shirt, extra, camera="Camera", look="walker"):
     o = {"name": name, "tag": tag, "active": False,
             "components": [
                 {"type": "Animator", "controller": controller_name},
@@ -119,6 +122,7 @@ def person_template(name, tag, controller_name, shirt, extra, camera="Camera"):
             "children": [bar(camera, "Templates/" + name)]}
     if HUMANOID:
         o["prefab"] = "character/humanoid"
+        o["components"].append({"type": "CharacterLook", "look": LOOKS[look]})
     else:
         o["children"] = stand_in(shirt) + o["children"]
     return o
@@ -191,7 +195,7 @@ def targets():
     tiger["children"][-1]["position"] = [0, 1.7, 0]
     objs.append({"name": "Templates", "active": False, "children": [
         person_template("Person", "Untagged", "person", [0.3, 0.55, 0.8, 1], []),
-        person_template("Killer", "killer", "killer", [0.12, 0.12, 0.14, 1], killer_extra),
+        person_template("Killer", "killer", "killer", [0.12, 0.12, 0.14, 1], killer_extra, look="hood"),
         tiger]})
     objs.append({"name": "Knife", "tag": "knife", "position": [0, -10, 0], "components": [
         {"type": "MeshRenderer", "mesh": "box", "size": [0.06, 0.05, 0.5], "color": [0.85, 0.87, 0.9, 1], "enabled": False},
@@ -238,7 +242,7 @@ def wall(name, pos, size):
     return box(name, pos, size, [0.62, 0.6, 0.56, 1], obstacle=True, collider=True)
 
 
-def stealth_person(name, tag, shirt, extra, layer=0, active=True):
+def stealth_person(name, tag, shirt, extra, layer=0, active=True, look="prisoner"):
     o = {"name": name, "tag": tag, "layer": layer, "components": [
         {"type": "Animator", "controller": "person"},
         {"type": "NavAgent", "speed": 1.4, "radius": 0.35, "height": 1.8, "acceleration": 8}, *extra]}
@@ -246,6 +250,7 @@ def stealth_person(name, tag, shirt, extra, layer=0, active=True):
         o["active"] = False
     if HUMANOID:
         o["prefab"] = "character/humanoid"
+        o["components"].append({"type": "CharacterLook", "look": LOOKS[look]})
     else:
         o["children"] = stand_in(shirt)
     return o
@@ -316,7 +321,7 @@ def stealth():
         for k, (x, z) in enumerate(pts):
             point_objs.append({"name": "%sP%d" % (g, k + 1), "position": [x, 0, z]})
             refs.append("PatrolPoints/%sP%d" % (g, k + 1))
-        o = stealth_person("Guard%d" % (i + 1), "guard", [0.15, 0.2, 0.35, 1], [
+        o = stealth_person("Guard%d" % (i + 1), "guard", [0.15, 0.2, 0.35, 1], look="guard", extra=[
             {"type": "prisonerPatroling", "points": refs},
             {"type": "RigidBody", "isKinematic": True, "useGravity": False},
             {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.45, "height": 1.8, "center": [0, 0.9, 0]}])

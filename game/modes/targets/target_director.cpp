@@ -10,6 +10,7 @@
 #include "engine/nav/nav_agent.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/text.hpp"
+#include "game/character/character_look.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/level/book_reading_script.hpp"
@@ -76,6 +77,11 @@ void TargetDirector::buildCrowd(int count, float walkSpeed) {
     p.anim = o->getComponent<Animator>();
     if (NavAgent* a = p.agent.get()) a->speed = walkSpeed * engine().random().range(0.8f, 1.25f);
     p.wait = engine().random().range(0.0f, 3.0f);
+    if (auto* look = o->getComponent<CharacterLook>()) {
+      // Passers-by in everyday clothes: not the guard's, the prisoner's or the killer's hood.
+      static constexpr int kEveryday[] = {0, 3, 4};
+      look->setLook(kEveryday[engine().random().rangeExclusive(0, 3)]);
+    }
     o->setActive(true);
     people_.push_back(p);
   }
