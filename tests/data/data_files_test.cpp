@@ -43,7 +43,8 @@ TEST_F(DataFiles, EverySceneOfTheListLoadsAndRuns) {
 
 TEST_F(DataFiles, EveryPrefabBuilds) {
   const fs::path dir = fs::path(CC_ASSET_DIR) / "prefabs";
-  if (!fs::exists(dir)) GTEST_SKIP() << "no prefabs";
+  ASSERT_TRUE(fs::exists(dir)) << "the driving scenes are built from prefabs";
+  const auto firstLine = engine->log().nextIndex();
   auto* loader = static_cast<SceneLoader*>(engine->scenes().source());
   int count = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dir)) {
@@ -51,10 +52,11 @@ TEST_F(DataFiles, EveryPrefabBuilds) {
     std::string err;
     const std::string name = fs::relative(entry.path(), dir).replace_extension().generic_string();
     Object* o = loader->instantiatePrefab(*engine, engine->scene(), name, nullptr, err);
-    EXPECT_NE(o, nullptr) << err;
+    EXPECT_NE(o, nullptr) << name << ": " << err;
     ++count;
   }
-  SUCCEED() << count << " prefabs";
+  EXPECT_GE(count, 6);
+  for (const auto& line : engine->log().since(firstLine)) EXPECT_NE(line.category, "data") << line.text;
 }
 
 TEST_F(DataFiles, EveryAnimatorControllerReads) {

@@ -71,8 +71,8 @@ void ClimbCourse::awake() {
 
 void ClimbCourse::start() {
   if (gameControler* gc = gameControler::Instance.get()) {
-    gc->Timer = level_.climbTime;
-    gc->totalTime = level_.climbTime;
+    gc->countdown.setFull(level_.climbTime);
+    gc->countdown.setLeft(level_.climbTime);
     if (!gc->gamePlayer.get()) gc->gamePlayer = player;
   }
   if (Text* t = levelText.get()) t->text = "Level " + std::to_string(level_.level) + " - " + level_.name;

@@ -60,7 +60,7 @@ void TopChecker::onTriggerEnter(const Contact& c) {
   gameControler* gc = gameControler::Instance.get();
   if (!gc) return;
   oneTimeEntry = true;
-  gc->starttime = false;
+  gc->countdown.stop();
   GameManager::Instance().IsMountainClimbed = true;
   tempPlayer = other;
   if (auto* rb = other->getComponent<RigidBody>()) rb->setKinematic(true);
@@ -112,8 +112,7 @@ Routine TopChecker::activeOtherController() {
   co_await waitSeconds(1);
   gc = gameControler::Instance.get();
   if (gc) {
-    gc->Timer = descentTime();
-    gc->starttime = true;
+    gc->countdown.restartWith(descentTime());
     gc->showControls();
     followAgain(gc->playerCam.get());
   }
@@ -131,7 +130,7 @@ void TopChecker::resetCharacterAtTopHeight() {
   gc->gameOver = false;
   gc->gameWin = false;
   gc->timeOver = false;
-  gc->Timer = descentTime();
+  gc->countdown.setLeft(descentTime());
   startRoutine(processToGoAtTop());
 }
 
@@ -174,8 +173,7 @@ Routine TopChecker::processToGoAtTop() {
     }
   }
   if (gameControler* gc = gameControler::Instance.get()) {
-    gc->Timer = descentTime();
-    gc->starttime = true;
+    gc->countdown.restartWith(descentTime());
     gc->restartBool = false;
     gc->gameOver = false;
     if (Object* story = gc->Story.get()) story->setActive(false);
