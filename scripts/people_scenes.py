@@ -53,6 +53,9 @@ def box(name, pos, size, color, static=True, obstacle=False, collider=False, mes
 def panels(src, popups_keep):
     """The career's level panels, story panel and pause button, without the driving-only controls."""
     canvas = next(o for o in src["objects"] if o["name"] == "Canvas")
+    if "prefab" in canvas:
+        with open(os.path.join(ROOT, "assets", "prefabs", canvas["prefab"] + ".json")) as f:
+            canvas = json.load(f)
     pops = child(canvas, "PopUps")
     for p in pops["children"]:
         if p["name"] == "GameOver":
@@ -68,16 +71,16 @@ POPUPS = ["LevelComplete", "TimeOver", "GameOver", "Pause", "LastLevelComplete",
           "RewardGranted", "RewardFailed", "Unlock"]
 
 
-def controller(progress_key, player, extra_canvas=(), levels=6):
+def controller(progress_key, player, extra_canvas=()):
     return {"name": "GameController", "components": [{
-        "type": "gameControler", "LevelsParent": "Levels",
+        "type": "gameControler", "progressKey": progress_key,
         "Story": "Canvas/Story", "gameCountText": "Canvas/Hud/Count", "timetxt": "Canvas/Hud/Time",
         "gameCanvas": ["Canvas/Extras", *extra_canvas],
         "popUps": ["Canvas/PopUps/" + p for p in POPUPS[:9]],
         "gamePlayer": player, "storyText": "Canvas/Story/Box/Text",
         "rewardText": ["Canvas/PopUps/LevelComplete/Box/Reward", "Canvas/PopUps/LastLevelComplete/Box/Reward"],
         "unlockPopups": ["Canvas/PopUps/Unlock"],
-        "playerData": {"LevelSpeedLimits": [0] * levels, "gamePlaySound": "music_drive", "levelCompleteSound": "Sounds/LevelComplete",
+        "playerData": {"gamePlaySound": "music_drive", "levelCompleteSound": "Sounds/LevelComplete",
                        "levelFailSound": "Sounds/LevelFail"},
     }]}
 
@@ -225,7 +228,6 @@ def targets():
                                                  "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}],
               "children": [hud, extras, story, pops]}
     objs.append(canvas)
-    objs.append({"name": "Levels", "children": [{"name": "Level%d" % (i + 1), "active": False} for i in range(6)]})
     objs.append(controller("TargetLevel", "Crosshair"))
     return {"name": "targets", "comment": "Target mode: a crowd on a plaza, killers stalking their targets, threat bars, "
                                            "the tag legend, the predator level. Written by scripts/people_scenes.py.",
@@ -372,7 +374,6 @@ def stealth():
                                                  "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}],
               "children": [hud, extras, story, pops]}
     objs.append(canvas)
-    objs.append({"name": "Levels", "children": [{"name": "Level%d" % (i + 1), "active": False} for i in range(6)]})
     objs.append(controller("StealthLevel", player))
     return {"name": "stealth", "comment": "Stealth and escape: the prison yard, its walls, gate and guard posts, patrols, "
                                            "onlookers, crossing cars, the prisoner on the run and the player's board. "

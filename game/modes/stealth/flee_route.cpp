@@ -23,7 +23,7 @@ void fleeRoute::update() {
     return;
   }
   if (!fleeing_) {
-    if (!gc->starttime) return;
+    if (!gc->countdown.running()) return;
     waited_ += engine().clock().deltaTime;
     if (waited_ < delay || route.empty()) return;
     fleeing_ = true;

@@ -135,7 +135,7 @@ void StealthDirector::update() {
       t->text = "PRISONER " + std::to_string(m) + " m";
     }
   }
-  if (caught_ || gc->gameWin || gc->gameOver || gc->timeOver || !gc->starttime) {
+  if (caught_ || gc->gameWin || gc->gameOver || gc->timeOver || !gc->countdown.running()) {
     if (steering_) {
       steering_ = false;
       if (auto* inputs = engine().service<InputService>()) {

@@ -197,7 +197,7 @@ void TargetDirector::onDestroy() {
 
 bool TargetDirector::running() const {
   const gameControler* gc = GameControler.get();
-  if (!gc || !gc->starttime || gc->gameWin || gc->gameOver || gc->timeOver || gc->gamePause) return false;
+  if (!gc || !gc->countdown.running() || gc->gameWin || gc->gameOver || gc->timeOver || gc->gamePause) return false;
   const Object* player = gc->gamePlayer.get();
   return !player || player->activeInHierarchy();
 }
@@ -327,7 +327,7 @@ bool TargetDirector::shoot(Object& person) {
     return true;
   }
   // An innocent: it costs time, and they run off.
-  if (gameControler* gc = GameControler.get()) gc->Timer = std::max(1.0f, gc->Timer - innocentPenalty);
+  if (gameControler* gc = GameControler.get()) gc->countdown.setLeft(std::max(0.0f, gc->countdown.left() - innocentPenalty));
   say("INNOCENT! -" + std::to_string(static_cast<int>(innocentPenalty)) + " s");
   if (p->wait < 1e8f) {
     if (Animator* a = p->anim.get()) a->setBool("run", true);

@@ -92,7 +92,7 @@ TEST_F(StealthModeTest, ReachingThePrisonerWinsAndHisEscapeAfterwardsChangesNoth
   EXPECT_FALSE(gc().gameOver);
   EXPECT_FALSE(obj("Gate/Alarm").activeSelf());
   advance(3.1);
-  EXPECT_TRUE(gc().popUpActive(0) || gc().popUpActive(4));
+  EXPECT_TRUE(gc().popUpActive(PopUp::LevelComplete) || gc().popUpActive(PopUp::LastLevelComplete));
 }
 
 TEST_F(StealthModeTest, TheLevelTableSetsRouteCompanionGuardsAndCars) {

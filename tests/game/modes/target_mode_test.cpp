@@ -71,9 +71,9 @@ TEST_F(TargetModeTest, TheAutopilotTakesEveryTargetDownOnLevelOne) {
   EXPECT_EQ(director().threatsLeft(), 0);
   EXPECT_EQ(gm().remainingTarget, 0);
   EXPECT_EQ(GameManager2::Instance().deadTargets, 1);
-  EXPECT_GT(gc().Timer, 60);  // no innocent was stopped on the way
+  EXPECT_GT(gc().countdown.left(), 60);  // no innocent was stopped on the way
   advance(2.1);
-  EXPECT_TRUE(gc().popUpActive(0) || gc().popUpActive(4));
+  EXPECT_TRUE(gc().popUpActive(PopUp::LevelComplete) || gc().popUpActive(PopUp::LastLevelComplete));
 }
 
 TEST_F(TargetModeTest, AKillerNobodyStopsHaltsWithinThreeMetresOfItsTargetAndTheLevelIsLost) {
@@ -97,9 +97,9 @@ TEST_F(TargetModeTest, AnInnocentCostsTenSecondsAndEachKillerDownBringsTheNext) 
   EXPECT_FALSE(gm().showtag);
   EXPECT_EQ(gm().remainingTarget, 2);
   EXPECT_FALSE(obj("People/Killer2").activeSelf());
-  const float before = gc().Timer;
+  const float before = gc().countdown.left();
   EXPECT_TRUE(director().shoot(obj("People/Person3")));
-  EXPECT_NEAR(gc().Timer, before - 10, 0.05);
+  EXPECT_NEAR(gc().countdown.left(), before - 10, 0.05);
   EXPECT_EQ(gm().remainingTarget, 2);
 
   EXPECT_TRUE(director().shoot(obj("People/Killer1")));
