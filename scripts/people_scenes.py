@@ -86,8 +86,9 @@ def controller(progress_key, player, extra_canvas=()):
 
 
 def common(src):
-    return [top(src, "AdManager"), top(src, "Sounds"), top(src, "bgSound"), top(src, "btnSound"),
-            top(src, "PhysicsSettings")]
+    music = {"name": "bgSound", "components": [{"type": "AudioSource", "clip": "music_drive", "loop": True,
+                                                "playOnAwake": False}]}
+    return [top(src, "AdManager"), top(src, "Sounds"), music, top(src, "btnSound"), top(src, "PhysicsSettings")]
 
 
 def bar(camera, owner):
