@@ -4,7 +4,7 @@
 #include "engine/store/store.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/level/book_reading_script.hpp"
-#include "game/world/career_table.hpp"
+#include "game/core/asset_json.hpp"
 
 namespace cc {
 

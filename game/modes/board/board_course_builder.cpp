@@ -19,8 +19,8 @@
 #include "game/modes/board/kin_false.hpp"
 #include "game/modes/board/make_child.hpp"
 #include "game/modes/board/my_ball_script.hpp"
-#include "game/world/career_table.hpp"
-#include "game/world/world_parts.hpp"
+#include "game/core/asset_json.hpp"
+#include "game/core/world_parts.hpp"
 
 namespace cc {
 

@@ -1,6 +1,6 @@
 #include "game/modes/board/board_table.hpp"
 
-#include "game/world/table_reader.hpp"
+#include "game/core/table_reader.hpp"
 
 namespace cc {
 

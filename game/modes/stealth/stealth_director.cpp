@@ -12,8 +12,7 @@
 #include "game/modes/mode_levels.hpp"
 #include "game/modes/stealth/flee_route.hpp"
 #include "game/modes/stealth/prisoner_patroling.hpp"
-#include "game/world/autopilot.hpp"
-#include "game/world/table_reader.hpp"
+#include "game/core/table_reader.hpp"
 
 namespace cc {
 
@@ -149,7 +148,8 @@ void StealthDirector::update() {
     catchPrisoner();
     return;
   }
-  if (engine().scenes().kept().findObjectOfType<Autopilot>(true)) autoplay();
+  // The autopilot is the game's switch, kept across scenes; the mode only asks whether it is on.
+  if (engine().scenes().kept().findComponentOfType("Autopilot", true)) autoplay();
 }
 
 void StealthDirector::catchPrisoner() {

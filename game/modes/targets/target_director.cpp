@@ -22,8 +22,7 @@
 #include "game/modes/targets/target_handler.hpp"
 #include "game/modes/targets/threat_bar_handler.hpp"
 #include "game/modes/targets/tiger_attack.hpp"
-#include "game/world/autopilot.hpp"
-#include "game/world/table_reader.hpp"
+#include "game/core/table_reader.hpp"
 
 namespace cc {
 
@@ -33,7 +32,8 @@ constexpr int kPadA = 0;  // SDL_CONTROLLER_BUTTON_A
 
 float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-bool autopilotOn(Engine& e) { return e.scenes().kept().findObjectOfType<Autopilot>(true) != nullptr; }
+// The autopilot is the game's switch, kept across scenes; the mode only asks whether it is on.
+bool autopilotOn(Engine& e) { return e.scenes().kept().findComponentOfType("Autopilot", true) != nullptr; }
 
 }  // namespace
 
