@@ -19,6 +19,7 @@
 #include "game/modes/board/board_types.hpp"
 #include "game/modes/climb/climb_types.hpp"
 #include "game/vehicles/game_vehicles.hpp"
+#include "game/modes/people_types.hpp"
 #include "game/world/world_types.hpp"
 
 namespace cc {
@@ -34,6 +35,7 @@ void registerGameTypes(Registry& reg) {
   registerRacingTypes(reg);
   registerBoardTypes(reg);
   registerClimbTypes(reg);
+  registerPeopleTypes(reg);
 }
 
 void installGame(Engine& engine, GameOptions options) {
@@ -49,6 +51,7 @@ void installGame(Engine& engine, GameOptions options) {
     audio->setClips(std::move(options.clips));
   }
   MobileControls::install(engine);
+  installPeopleStates(engine);
 }
 
 std::unique_ptr<Engine> createGameEngine(EngineOptions engineOptions, ModuleOptions modules, GameOptions game) {
@@ -64,6 +67,7 @@ void resetGameStatics() {
   resetClimbStatics();
   MobAdsNetwork::reset();
   resetFrontendStatics();
+  resetPeopleStatics();
 }
 
 }  // namespace cc
