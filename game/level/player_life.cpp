@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/fx/camera_shake.hpp"
 #include "game/level/course_links.hpp"
 #include "game/level/game_controler.hpp"
 
@@ -25,6 +26,7 @@ void PlayerLife::onCollisionEnter(const Contact& contact) {
   if (!gc) return;
   const bool decided = gc->gameOver || gc->gameWin;
   if (decided) return;
+  if (auto* shake = engine().findObjectOfType<CameraShake>()) shake->ShakeCamera();
   if (gm.GameChances > 1) {
     gm.GameChances -= 1;
     const auto& lifes = gc->playerData.lifes;
