@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
   eo.seed = opts.seedGiven ? opts.seed : std::random_device{}();
   eo.offline = opts.offline;
   eo.headless = window == nullptr;
+  eo.launchUrls = opts.openUrls;
   eo.echoLog = true;
   auto engine = cc::createEngine(eo, window.get());
   if (window) engine->addService(std::make_unique<Present>(*window));

@@ -17,6 +17,8 @@ const char* usageText() {
          "  --data-dir PATH        folder for the store and screenshots\n"
          "  --seed N               seed of the random generator\n"
          "  --offline              behave as if there were no internet connection\n"
+         "  --open-urls            let links open the web browser (default only with a window)\n"
+         "  --no-open-urls         never open the web browser\n"
          "  --ad-test-panel        offer the ad test panel on the modes hub\n"
          "  --scene N              scene number to start in (default 0)\n"
          "  --frames N             headless: frames to run before quitting\n"
@@ -54,6 +56,8 @@ std::string parseOptions(int argc, char** argv, AppOptions& o) {
       o.fullscreen = true;
     } else if (a == "--offline") {
       o.offline = true;
+    } else if (a == "--open-urls" || a == "--no-open-urls") {
+      o.openUrls = a == "--open-urls";
     } else if (a == "--ad-test-panel") {
       o.adTestPanel = true;
     } else if (a == "--autopilot") {

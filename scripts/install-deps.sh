@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build, test and run; does nothing when all
-# are present. Runs apt-get as root (directly, or through sudo when available).
+# Installs the Debian 12 packages the game needs to build, test and run (clang with its sanitizer
+# and libFuzzer runtimes for the fuzz preset); does nothing when all are present. Runs apt-get as root (directly, or through sudo when available).
 set -euo pipefail
 
 packages=(
@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   libbullet-dev librecast-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev llvm
   fontconfig libfontconfig-dev fonts-dejavu-core
   xvfb xauth xdotool libgl1-mesa-dri libglx-mesa0 libegl-mesa0
 )
