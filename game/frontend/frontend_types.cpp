@@ -18,6 +18,7 @@
 #include "game/frontend/start_text.hpp"
 #include "game/frontend/time_handler.hpp"
 #include "game/frontend/vehicle_selection.hpp"
+#include "game/fx/fx_types.hpp"
 
 namespace cc {
 
@@ -283,6 +284,7 @@ void registerFrontendTypes(Registry& reg) {
   registerModes(reg);
   registerSmall(reg);
   registerAdsSide(reg);
+  registerFxTypes(reg);  // the screens' buttons and arrows animate with the shared effects
 }
 
 void resetFrontendStatics() {
