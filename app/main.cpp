@@ -121,16 +121,17 @@ int main(int argc, char** argv) {
   eo.headless = window == nullptr;
   eo.launchUrls = opts.openUrls;
   eo.echoLog = true;
-  auto engine = cc::createEngine(eo, window.get());
+  cc::ModuleOptions mo;
+  mo.window = window.get();
+  // Under automation the test decides every advertising event.
+  if (opts.automation) mo.adSdk = std::make_unique<cc::ScriptedAdSdk>();
+  auto engine = cc::createGameEngine(eo, std::move(mo));
   if (window) engine->addService(std::make_unique<Present>(*window));
-  cc::installGame(*engine);
   if (opts.adTestPanel) engine->addService(std::make_unique<cc::AdTestPanelOption>());
 
   if (opts.automation) {
     cc::Automation automation(*engine);
     cc::addModuleCommands(automation, *engine);
-    // Under automation the test decides every advertising event.
-    engine->service<cc::AdsService>()->setSdk(std::make_unique<cc::ScriptedAdSdk>());
     cc::addGameAutomation(automation, *engine);
     automation.addCommand("autopilot", [&e = *engine](const cc::Json& r) {
       cc::Json a = cc::autopilotCommand(e, r);

@@ -3,44 +3,31 @@
 #include <algorithm>
 #include <future>
 
-#include "engine/audio/music_synth.hpp"
-#include "engine/audio/sfx_synth.hpp"
-
 namespace cc {
 
-namespace {
-
-using Maker = AudioClip (*)();
-struct Builtin {
-  const char* name;
-  Maker make;
-};
-constexpr Builtin kBuiltins[] = {
-    {clips::EngineHum, sfx::engineHum},         {clips::PoliceSiren, sfx::policeSiren},
-    {clips::Horn, sfx::horn},                   {clips::ButtonClick, sfx::buttonClick},
-    {clips::CoinPickup, sfx::coinPickup},       {clips::CheckpointChime, sfx::checkpointChime},
-    {clips::WinJingle, sfx::winJingle},         {clips::FailJingle, sfx::failJingle},
-    {clips::Splash, sfx::splash},               {clips::Crash, sfx::crash},
-    {clips::Cheer, sfx::cheer},                 {clips::MenuMusic, music::menuLoop},
-    {clips::DrivingMusic, music::drivingLoop},
-};
-
-}  // namespace
-
-ClipLibrary ClipLibrary::builtin(Synthesis mode) {
+ClipLibrary ClipLibrary::fromMakers(std::span<const Maker> makers, Synthesis mode) {
   ClipLibrary lib;
   if (mode == Synthesis::Lazy) {
-    for (const Builtin& b : kBuiltins) lib.addGenerator(b.name, b.make);
+    for (const Maker& m : makers) lib.addGenerator(m.name, m.make);
     return lib;
   }
-  // The two music loops are most of the work: make them beside the effects.
-  auto menu = std::async(std::launch::async, music::menuLoop);
-  auto drive = std::async(std::launch::async, music::drivingLoop);
-  for (const Builtin& b : kBuiltins) {
-    if (b.make != music::menuLoop && b.make != music::drivingLoop) lib.add(b.make());
+  std::vector<std::future<AudioClip>> slow;
+  for (const Maker& m : makers)
+    if (m.parallel) slow.push_back(std::async(std::launch::async, m.make));
+  for (const Maker& m : makers) {
+    if (!m.parallel) {
+      AudioClip c = m.make();
+      c.name = m.name;
+      lib.add(std::move(c));
+    }
   }
-  lib.add(menu.get());
-  lib.add(drive.get());
+  std::size_t i = 0;
+  for (const Maker& m : makers) {
+    if (!m.parallel) continue;
+    AudioClip c = slow[i++].get();
+    c.name = m.name;
+    lib.add(std::move(c));
+  }
   return lib;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Named clips. builtin() synthesises every sound of the game once, at start.
+// Named clips: made now (add) or on first use (addGenerator). The engine has no clips of its own;
+// the game fills a library at start and hands it to the audio service.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,29 +12,18 @@
 
 namespace cc {
 
-namespace clips {
-inline constexpr const char* EngineHum = "engine_hum";
-inline constexpr const char* PoliceSiren = "police_siren";
-inline constexpr const char* Horn = "horn";
-inline constexpr const char* ButtonClick = "button_click";
-inline constexpr const char* CoinPickup = "coin_pickup";
-inline constexpr const char* CheckpointChime = "checkpoint_chime";
-inline constexpr const char* WinJingle = "win_jingle";
-inline constexpr const char* FailJingle = "fail_jingle";
-inline constexpr const char* Splash = "splash";
-inline constexpr const char* Crash = "crash";
-inline constexpr const char* Cheer = "cheer";
-inline constexpr const char* MenuMusic = "music_menu";
-inline constexpr const char* DrivingMusic = "music_drive";
-}  // namespace clips
-
 class ClipLibrary {
  public:
-  // Every built-in clip. Eager synthesis does all the work now (about 0.3 s in an optimised
-  // build, the music loops on their own threads); lazy synthesis makes each clip the first
-  // time it is asked for, which suits tests and headless runs that play little.
+  // Eager synthesis makes every clip now; lazy synthesis makes each the first time it is asked
+  // for, which suits tests and headless runs that play little.
   enum class Synthesis { Eager, Lazy };
-  static ClipLibrary builtin(Synthesis mode = Synthesis::Eager);
+  // A library of the makers given, with the slow ones (`parallel`) made on their own threads.
+  struct Maker {
+    const char* name;
+    AudioClip (*make)();
+    bool parallel = false;
+  };
+  static ClipLibrary fromMakers(std::span<const Maker> makers, Synthesis mode);
 
   // Replaces a clip of the same name.
   void add(AudioClip clip);
