@@ -18,7 +18,6 @@
 #include "game/frontend/start_text.hpp"
 #include "game/frontend/time_handler.hpp"
 #include "game/frontend/vehicle_selection.hpp"
-#include "game/fx/fx_types.hpp"
 
 namespace cc {
 
@@ -284,7 +283,6 @@ void registerFrontendTypes(Registry& reg) {
   registerModes(reg);
   registerSmall(reg);
   registerAdsSide(reg);
-  registerFxTypes(reg);  // the screens' buttons and arrows animate with the shared effects
 }
 
 void resetFrontendStatics() {
