@@ -3,6 +3,7 @@
 # Usage: scripts/screenshots.sh [build-dir]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh docs
 exe="${1:-build/release}/cargochase"
 out=docs/images
 mkdir -p "$out"

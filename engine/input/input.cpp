@@ -74,13 +74,16 @@ Input::Input() {
   for (auto [name, motion, stick] : {std::tuple{"Mouse X", AxisMotion::MouseX, AxisStick::None},
                                      std::tuple{"Mouse Y", AxisMotion::MouseY, AxisStick::None},
                                      std::tuple{"Camera X", AxisMotion::MouseX, AxisStick::RightX},
-                                     std::tuple{"Camera Y", AxisMotion::MouseY, AxisStick::RightY}}) {
+                                     std::tuple{"Camera Y", AxisMotion::MouseY, AxisStick::RightY},
+                                     std::tuple{"Gas", AxisMotion::None, AxisStick::RightTrigger},
+                                     std::tuple{"Brake", AxisMotion::None, AxisStick::LeftTrigger}}) {
     AxisConfig c;
     c.name = name;
     c.motion = motion;
     c.stick = stick;
     c.gravity = 0;
     c.sensitivity = 0;
+    if (stick == AxisStick::LeftTrigger || stick == AxisStick::RightTrigger) c.stickDead = 0.05f;  // triggers rest at 0
     axes_.emplace_back(c);
   }
 }
@@ -315,6 +318,8 @@ void Input::process(const Event& e, std::unordered_set<std::uint64_t>& changed,
         case SDL_CONTROLLER_AXIS_LEFTY: slot = 1; v = -v; break;
         case SDL_CONTROLLER_AXIS_RIGHTX: slot = 2; break;
         case SDL_CONTROLLER_AXIS_RIGHTY: slot = 3; v = -v; break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: slot = 4; v = std::max(0.0f, v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: slot = 5; v = std::max(0.0f, v); break;
         default: break;
       }
       if (slot >= 0) sticks_[slot] = v;

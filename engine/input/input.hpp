@@ -66,8 +66,8 @@ class Input {
   const Touch& getTouch(int index) const;
   const std::vector<Touch>& touches() const { return touches_; }
 
-  // Named axes: "Horizontal", "Vertical", "Mouse X", "Mouse Y", "Camera X", "Camera Y" and any
-  // added ones. A virtual value (on-screen stick, automation) wins while it is not 0.
+  // Named axes: "Horizontal", "Vertical", "Mouse X", "Mouse Y", "Camera X", "Camera Y", "Gas"
+  // and "Brake" (a controller's right and left triggers) and any added ones. A virtual value (on-screen stick, automation) wins while it is not 0.
   float getAxis(std::string_view name) const;
   float getAxisRaw(std::string_view name) const;
   bool hasAxis(std::string_view name) const;
@@ -152,7 +152,7 @@ class Input {
 
   std::vector<InputAxis> axes_;
   std::unordered_map<std::string, float> virtualAxes_;
-  float sticks_[4] = {};
+  float sticks_[6] = {};
 
   Vec3 accel_{0, 0, -1};
   Vec3 injectedTilt_{0, 0, -1};

@@ -57,6 +57,10 @@ void PlayerDriveInput::update() {
     if (v < 0) throttle = v;  // brakes, then reverses
     steerTarget = input.getAxisRaw("Horizontal");
     if (input.getKey("space")) brake = 1;
+    // A controller's triggers: gas on the right, and the left one brakes, then reverses, as the
+    // down key does.
+    throttle = std::max(throttle, input.getAxisRaw("Gas"));
+    if (const float pedal = input.getAxisRaw("Brake"); pedal > 0) throttle = std::min(throttle, -pedal);
   }
   for (DriveButton* b : scene().findObjectsOfType<DriveButton>()) {
     if (!b->held()) continue;
