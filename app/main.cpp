@@ -142,16 +142,20 @@ int main(int argc, char** argv) {
   std::unique_ptr<cc::LogFile> logFile;  // outlives the engine, whose teardown may still log
   auto engine = cc::createEngine(eo, window.get());
 
-  // The log file of this run, besides stderr; the last few runs are kept.
+  // The log file of this run, besides stderr; the last few runs are kept. Lines about the run
+  // itself go to the file and stderr only, so the captured log stays the game's own.
   std::string logError;
   logFile = cc::LogFile::open(engine->platform().stateFolder(), 5, &logError);
   if (logFile) engine->log().setSink([f = logFile.get()](const cc::LogEntry& e) { f->write(e); });
   else engine->log().error(logError, "app");
-  engine->log().debug(cc::versionText() + ", assets in " + assets.dir.string(), "app");
-  if (wantWindow && !window) engine->log().error("no window (" + windowError + "); running headless", "app");
-
+  auto note = [&logFile](const std::string& text, const char* category) {
+    std::fprintf(stderr, "[%s] %s\n", category, text.c_str());
+    if (logFile) logFile->write({0, cc::LogLevel::Debug, category, text});
+  };
+  note(cc::versionText() + ", assets in " + assets.dir.string(), "app");
+  if (wantWindow && !window) note("no window (" + windowError + "); running headless", "app");
   for (const std::string& line : cc::GameControllers::startSubsystem(engine->platform().configFolder() / "gamecontrollerdb.txt"))
-    engine->log().debug(line, "input");
+    note(line, "input");
   if (window) engine->addService(std::make_unique<Present>(*window));
   else engine->addService(std::make_unique<cc::HeadlessEvents>(*engine));
   cc::installGame(*engine);
@@ -189,10 +193,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (opts.autopilot) cc::setAutopilot(*engine, true, opts.speeding);
-  cc::runWindowed(*engine, *window, opts.frames, [&e = *engine] {
+  cc::runWindowed(*engine, *window, opts.frames, [&note] {
     char line[64];
     std::snprintf(line, sizeof line, "first frame shown %.0f ms after start", cc::msSinceProcessStart());
-    e.log().debug(line, "app");
+    note(line, "app");
   });
   return 0;
 }
