@@ -1,11 +1,14 @@
 #include "game/game_types.hpp"
 
+#include <memory>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
 #include "game/ads/mob_ads_network.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/frontend/frontend_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
+#include "game/frontend/pause_keys.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/world/world_types.hpp"
@@ -23,6 +26,7 @@ void registerGameTypes(Registry& reg) {
 void installGame(Engine& engine) {
   registerGameTypes(engine.registry());
   MobileControls::install(engine);
+  if (!engine.service<PauseKeys>()) engine.addService(std::make_unique<PauseKeys>(engine));
 }
 
 void resetGameStatics() {

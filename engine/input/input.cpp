@@ -301,6 +301,7 @@ void Input::process(const Event& e, std::unordered_set<std::uint64_t>& changed,
       scroll_ = scroll_ + e.pos;
       break;
     case EvType::Finger:
+      if (e.phase == TouchPhase::Began) touchSeen_ = true;
       if (applyFinger(e.code, e.pos, e.phase, false, e.emulate) && e.emulate) changed.insert(target(kMouseTarget, 0));
       break;
     case EvType::PadButton:

@@ -65,6 +65,8 @@ class Input {
   // Touch i of this frame; an index out of range gives an ended touch at the origin.
   const Touch& getTouch(int index) const;
   const std::vector<Touch>& touches() const { return touches_; }
+  // A finger (not the mouse acting as one) has touched the screen since the start.
+  bool touchSeen() const { return touchSeen_; }
 
   // Named axes: "Horizontal", "Vertical", "Mouse X", "Mouse Y", "Camera X", "Camera Y", "Gas"
   // and "Brake" (a controller's right and left triggers) and any added ones. A virtual value (on-screen stick, automation) wins while it is not 0.
@@ -149,6 +151,7 @@ class Input {
   struct SdlFinger { SDL_TouchID touch; SDL_FingerID finger; int id; };
   std::vector<SdlFinger> sdlFingers_;
   float frameDt_ = 0;
+  bool touchSeen_ = false;
 
   std::vector<InputAxis> axes_;
   std::unordered_map<std::string, float> virtualAxes_;
