@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
   }
 
   if (opts.profileFrames > 0) {
-    auto r = cc::runProfile(*engine, opts.profileFrames, opts.level > 0 ? opts.level : 1, opts.speeding);
+    // Scene 0 (the default) means the career scene here: the menu has nothing to profile.
+    auto r = cc::runProfile(*engine, opts.profileFrames, opts.level > 0 ? opts.level : 1, opts.speeding, 0, opts.scene > 0 ? opts.scene : 3);
     if (!r.error.empty()) {
       std::fprintf(stderr, "cargochase: %s\n", r.error.c_str());
       return 1;

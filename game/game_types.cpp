@@ -9,6 +9,8 @@
 #include "game/frontend/frontend_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
 #include "game/frontend/pause_keys.hpp"
+#include "game/fx/fx_types.hpp"
+#include "game/modes/racing/racing_types.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/world/world_types.hpp"
@@ -21,6 +23,8 @@ void registerGameTypes(Registry& reg) {
   registerCourseTypes(reg);
   registerFrontendTypes(reg);
   registerWorldTypes(reg);
+  registerFxTypes(reg);
+  registerRacingTypes(reg);
 }
 
 void installGame(Engine& engine) {

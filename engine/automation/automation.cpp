@@ -97,9 +97,10 @@ Json objectInfo(Object& o) {
   }
   Vec3 p = o.transform().position();
   Vec3 e = o.transform().eulerAngles();
+  Vec3 s = o.transform().localScale();
   return {{"name", o.name()}, {"path", o.path()}, {"tag", o.tag()}, {"layer", o.layer()}, {"active", o.activeSelf()},
           {"activeInHierarchy", o.activeInHierarchy()}, {"position", {p.x, p.y, p.z}}, {"euler", {e.x, e.y, e.z}},
-          {"children", kids}, {"components", comps}};
+          {"scale", {s.x, s.y, s.z}}, {"children", kids}, {"components", comps}};
 }
 
 ContactEvent contactEvent(const std::string& kind, bool trigger) {
@@ -160,6 +161,21 @@ void Automation::addCoreCommands() {
     return {{"paths", paths}};
   });
   addCommand("object", [this](const Json& req) -> Json { return objectInfo(needObject(req)); });
+  addCommand("activate", [this](const Json& req) -> Json {
+    Object& o = needObject(req);
+    const Json& on = need(req, "on");
+    if (!on.is_boolean()) throw AutomationError("field \"on\" must be true or false");
+    o.setActive(on.get<bool>());
+    return {{"active", o.activeSelf()}, {"activeInHierarchy", o.activeInHierarchy()}};
+  });
+  addCommand("enable", [this](const Json& req) -> Json {
+    Object& o = needObject(req);
+    Component& c = needComponent(o, req);
+    const Json& on = need(req, "on");
+    if (!on.is_boolean()) throw AutomationError("field \"on\" must be true or false");
+    c.setEnabled(on.get<bool>());
+    return {{"enabled", c.enabled()}};
+  });
   addCommand("get", [this, &e](const Json& req) -> Json {
     Object& o = needObject(req);
     Component& c = needComponent(o, req);

@@ -113,7 +113,8 @@ std::string decodeFloats(const Json& j, float* out, std::size_t minCount) {
 template <class T>
 Json encodeValue(const T& v, RefCodec& codec) {
   if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                std::is_same_v<T, double> || std::is_same_v<T, std::string> || std::is_same_v<T, std::int64_t>) {
+                std::is_same_v<T, double> || std::is_same_v<T, std::string> || std::is_same_v<T, std::int64_t> ||
+                std::is_same_v<T, Json>) {
     (void)codec;
     return Json(v);
   } else if constexpr (std::is_same_v<T, Vec2>) {

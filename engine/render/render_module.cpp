@@ -17,6 +17,22 @@
 
 namespace cc {
 
+namespace {
+
+// The renderer's material slots as automation shows them; resolving the slots is only a cache.
+Json materialsInfo(MeshRenderer& r) {
+  Json out = Json::array();
+  for (const auto& m : r.sharedMaterials()) {
+    if (!m) continue;
+    const Color c = m->color(), e = m->emissionColor();
+    out.push_back({{"name", m->name()}, {"color", {c.r, c.g, c.b, c.a}}, {"emission", m->isKeywordEnabled("_EMISSION")},
+                   {"emissionColor", {e.r, e.g, e.b, e.a}}, {"texture", m->mainTextureName()}});
+  }
+  return out;
+}
+
+}  // namespace
+
 void registerRenderTypes(Registry& reg) {
   reg.add<MeshRenderer>("MeshRenderer")
       .field("mesh", &MeshRenderer::mesh)
@@ -25,6 +41,7 @@ void registerRenderTypes(Registry& reg) {
       .field("isStatic", &MeshRenderer::isStatic)
       .field("cullDistance", &MeshRenderer::cullDistance)
       .field("sortingOrder", &MeshRenderer::sortingOrder)
+      .readOnly("materials", [](const MeshRenderer& r) { return materialsInfo(const_cast<MeshRenderer&>(r)); })
       .property("material", &MeshRenderer::materialName, &MeshRenderer::setMaterialName, true)
       .property("color", &MeshRenderer::color, &MeshRenderer::setColor, true)
       .property("texture", &MeshRenderer::textureName, &MeshRenderer::setTextureName, true)

@@ -23,7 +23,6 @@ namespace {
 
 constexpr float kLane = 2.5f;       // right of the centre line
 constexpr float kBrakeDecel = 2.5f;  // m/s^2 planned for slowing into bends
-constexpr int kCareerScene = 3;
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -213,12 +212,17 @@ void Autopilot::output(VehicleController& vc, float throttle, float steer, float
 }
 
 void Autopilot::update() {
+  if (race_.inRace(engine())) {
+    phase_ = "racing";
+    return;
+  }
   gameControler* gc = gameControler::Instance.get();
   if (!gc) return;
   if (!gc->stopReapeat && !gc->gameWin && !gc->gameOver) gc->hidegamestory();
 }
 
 void Autopilot::fixedUpdate() {
+  if (race_.step(engine())) return;
   gameControler* gc = gameControler::Instance.get();
   if (!gc) return;
   if (plannedFor_ != gc) {
@@ -293,13 +297,13 @@ Json ProfileResult::toJson() const {
   return j;
 }
 
-ProfileResult runProfile(Engine& engine, int frames, int level, bool speeding, int truck) {
+ProfileResult runProfile(Engine& engine, int frames, int level, bool speeding, int truck, int scene) {
   ProfileResult r;
   engine.store().setInt("currentLevel", level);
   GameManager::Instance().carNumber = truck;
   using Clock = std::chrono::steady_clock;
   const auto t0 = Clock::now();
-  r.error = engine.scenes().loadNow(kCareerScene);
+  r.error = engine.scenes().loadNow(scene);
   r.loadMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   if (!r.error.empty()) return r;
   setAutopilot(engine, true, speeding);

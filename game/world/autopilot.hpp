@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/value_codec.hpp"
+#include "game/modes/racing/race_autopilot.hpp"
 
 namespace cc {
 
@@ -28,7 +29,7 @@ class Autopilot : public Behaviour {
   void update() override;
   void fixedUpdate() override;
 
-  // Where the autopilot is: "waiting", "driving", "coupling", "done".
+  // Where the autopilot is: "waiting", "driving", "coupling", "done"; "racing" in a race.
   const std::string& phase() const { return phase_; }
   // The lane points of the current level (empty before a level is set up).
   const std::vector<Vec3>& path() const { return path_; }
@@ -47,6 +48,7 @@ class Autopilot : public Behaviour {
   std::size_t coupleAt_ = 0;  // path index where the trailer is picked up (0: none)
   std::size_t seg_ = 0;
   Ref<Object> trailer_;
+  RaceAutopilot race_;  // drives instead in a race scene
   Vec3 lastPos_{};
   std::string phase_ = "waiting";
 };
@@ -63,8 +65,8 @@ struct ProfileResult {
   std::string error;
   Json toJson() const;
 };
-// Loads the career scene at `level` headless, drives it with the autopilot for `frames` frames of
-// 1/60 s and measures them.
-ProfileResult runProfile(Engine& engine, int frames, int level, bool speeding, int truck = 0);
+// Loads a level scene (the career by default) at `level` headless, drives it with the autopilot
+// for `frames` frames of 1/60 s and measures them.
+ProfileResult runProfile(Engine& engine, int frames, int level, bool speeding, int truck = 0, int scene = 3);
 
 }  // namespace cc

@@ -8,6 +8,7 @@
 #include "engine/anim/anim_service.hpp"
 #include "engine/anim/anim_types.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/automation/automation.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
@@ -100,6 +101,18 @@ class AnimatorComponent : public ::testing::Test {
   Engine engine;
   AnimService* anim = nullptr;
 };
+
+TEST_F(AnimatorComponent, AutomationReadsTheParametersAndTheState) {
+  Animator& a = character();
+  engine.frame(0.1f);
+  a.setBool("run", true);
+  a.setTrigger("hit");
+  Automation automation(engine);
+  Json p = automation.handle({{"cmd", "get"}, {"path", "Hero"}, {"component", "Animator"}, {"field", "parameters"}});
+  EXPECT_EQ(p["value"], (Json{{"run", true}, {"idle", a.getInteger("idle")}, {"hit", true}})) << p;
+  Json s = automation.handle({{"cmd", "get"}, {"path", "Hero"}, {"component", "Animator"}, {"field", "currentState"}});
+  EXPECT_EQ(s["value"], a.currentStateName());
+}
 
 TEST_F(AnimatorComponent, StatesBehavioursAndParametersRunInTheAnimationPhase) {
   Animator& a = character();

@@ -37,6 +37,31 @@ TEST_F(AutomationTest, GetSetCallAndObject) {
   EXPECT_EQ(send(R"({"cmd":"find","component":"Recorder"})")["paths"], Json::array({"Ctl"}));
 }
 
+TEST_F(AutomationTest, ActivateAndEnableRunTheHooksAsAScriptWould) {
+  test::Journal journal;
+  engine->find("Ctl")->getComponent<test::Recorder>()->journal = &journal;
+  send(R"({"cmd":"step","frames":1})");
+  journal.take();
+  Json a = send(R"({"cmd":"activate","path":"Ctl","on":false})");
+  EXPECT_EQ(a["active"], false);
+  EXPECT_EQ(journal.take(), std::vector<std::string>{"ctl:disable"});
+  send(R"({"cmd":"activate","path":"Ctl","on":true})");
+  EXPECT_EQ(journal.take(), std::vector<std::string>{"ctl:enable"});
+  EXPECT_EQ(send(R"({"cmd":"enable","path":"Ctl","component":"Recorder","on":false})")["enabled"], false);
+  EXPECT_EQ(journal.take(), std::vector<std::string>{"ctl:disable"});
+  EXPECT_EQ(send(R"({"cmd":"object","path":"Ctl"})")["activeInHierarchy"], true) << "the object stays on";
+  send(R"({"cmd":"enable","path":"Ctl","component":"Recorder","on":true})");
+  EXPECT_EQ(journal.take(), std::vector<std::string>{"ctl:enable"});
+
+  engine->find("Ctl")->transform().setLocalScale({2, 3, 4});
+  EXPECT_EQ(send(R"({"cmd":"object","path":"Ctl"})")["scale"], Json::array({2.0, 3.0, 4.0}));
+  for (const char* bad : {R"({"cmd":"activate","path":"Ctl","on":1})", R"({"cmd":"enable","path":"Ctl","component":"Recorder"})",
+                          R"({"cmd":"enable","path":"Hud","component":"Recorder","on":true})"}) {
+    EXPECT_EQ(send(bad)["ok"], false) << bad;
+  }
+  engine->find("Ctl")->getComponent<test::Recorder>()->journal = nullptr;
+}
+
 TEST_F(AutomationTest, StepTimeLogAndPrefs) {
   EXPECT_EQ(send(R"({"cmd":"step","frames":3,"dt":0.5})")["frame"], 3);
   EXPECT_NEAR(send(R"({"cmd":"time"})")["time"].get<double>(), 1.0, 1e-6);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <unistd.h>
+#include "engine/automation/automation.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/scene_loader.hpp"
@@ -90,6 +91,23 @@ TEST_F(RenderServiceTest, IdenticalMeshesShareOneInstancedDrawWhateverTheirColou
   // Colour travels per instance.
   const MeshBatch& boxes = device->views[0].queue.batches[0];
   EXPECT_NE(boxes.instances[0].color, boxes.instances[1].color);
+}
+
+TEST_F(RenderServiceTest, AutomationListsARenderersMaterialsAndAParticleSystemsState) {
+  MeshRenderer& r = box("Pump", {0, 0, 10}, Color{1, 0.5f, 0, 1});
+  r.material()->enableKeyword("_EMISSION");
+  auto& ps = object("Smoke").addComponent<ParticleSystem>();
+  frame();
+  ps.stop();
+  Automation automation(*engine);
+  Json m = automation.handle({{"cmd", "get"}, {"path", "Pump"}, {"component", "MeshRenderer"}, {"field", "materials"}});
+  ASSERT_EQ(m["value"].size(), 1u) << m;
+  EXPECT_EQ(m["value"][0]["color"], Json::array({1.0, 0.5, 0.0, 1.0}));
+  EXPECT_EQ(m["value"][0]["emission"], true);
+  auto playing = [&] { return automation.handle({{"cmd", "get"}, {"path", "Smoke"}, {"component", "ParticleSystem"}, {"field", "isPlaying"}})["value"]; };
+  EXPECT_EQ(playing(), false);
+  ps.play();
+  EXPECT_EQ(playing(), true);
 }
 
 TEST_F(RenderServiceTest, ShadowsAddOneDepthDrawPerOpaqueLitBatch) {

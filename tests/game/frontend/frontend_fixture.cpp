@@ -45,7 +45,9 @@ void FrontendFixture::restart(FrontendOptions options) {
   MobAdsNetwork::reset();
   resetFrontendStatics();
 
-  engine = std::make_unique<Engine>();
+  EngineOptions engineOptions;
+  engineOptions.assetDir = options.assetDir;
+  engine = std::make_unique<Engine>(engineOptions);
   Engine& e = *engine;
   e.setStore(std::make_unique<FrontendSharedStore>(memory));
   e.platform().setLaunchUrls(false);

@@ -3,6 +3,7 @@
 // survives a "restart" (a fresh engine and fresh statics, as a new process would have).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,7 @@ class FrontendSharedStore : public Store {
 struct FrontendOptions {
   bool adTestPanel = false;
   int reachability = 2;
+  std::filesystem::path assetDir = CC_ASSET_DIR;
 };
 
 class FrontendFixture : public ::testing::Test {

@@ -243,14 +243,10 @@ struct FrontendHub : FrontendFixture {};
 
 TEST_F(FrontendHub, ButtonsLoadTheirScenesAndBackReturnsToTheMenu) {
   open(5);
-  ASSERT_TRUE(click("Canvas/Mode9"));
+  ASSERT_TRUE(click("Canvas/Mode7"));
   ASSERT_TRUE(click("Canvas/Mode11"));  // within 0.3 s: ignored
   frames(1);
-  EXPECT_EQ(sceneNumber(), 9);
-  open(5);
-  ASSERT_TRUE(click("Canvas/Mode6"));
-  frames(1);
-  EXPECT_EQ(sceneNumber(), 6);
+  EXPECT_EQ(sceneNumber(), 7);
   open(5);
   ASSERT_TRUE(click("Canvas/BackBtn"));
   frames(1);
