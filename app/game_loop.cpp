@@ -13,6 +13,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/input/input_service.hpp"
+#include "engine/platform/desktop_options.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/window.hpp"
@@ -50,8 +51,9 @@ void runWindowed(Engine& engine, Window& window, int frames, const std::function
     last = now;
     engine.frame(dt);  // presents through the window's end-of-frame service
     if (frame == 0 && firstFrameShown) firstFrameShown();
-    // Without vsync, hold the frame rate the game asked for.
-    const int fps = engine.platform().targetFrameRate();
+    // Hold the player's frame cap (else the rate the game asked for); vsync may hold it lower.
+    const auto* desktop = engine.service<DesktopOptions>();
+    const int fps = desktop ? desktop->settings().frameCap : engine.platform().targetFrameRate();
     if (fps > 0) {
       auto budget = std::chrono::duration<double>(1.0 / fps);
       auto spent = Clock::now() - now;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -19,6 +20,7 @@
 #include "engine/core/log_file.hpp"
 #include "engine/input/game_controllers.hpp"
 #include "engine/modules.hpp"
+#include "engine/platform/desktop_options.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/window.hpp"
 #include "game/art/app_icon.hpp"
@@ -118,15 +120,18 @@ int main(int argc, char** argv) {
     return opts.assetDir ? 2 : 1;
   }
 
+  // The stored desktop settings; the command line wins over them for this run.
+  const std::filesystem::path settingsFile = cc::Platform(opts.dataDir).configFolder() / "settings.json";
+  const cc::DesktopSettings stored = cc::DesktopSettings::load(settingsFile, nullptr);
   const bool wantWindow = opts.windowed || opts.fullscreen || (!opts.headless && !opts.automation && haveDisplay());
   std::unique_ptr<cc::Window> window;
   std::string windowError;
   if (wantWindow) {
     cc::WindowOptions wo;
-    wo.width = opts.width;
-    wo.height = opts.height;
-    wo.fullscreen = opts.fullscreen;
-    wo.vsync = opts.vsync.value_or(true);
+    wo.width = opts.sizeGiven ? opts.width : stored.width;
+    wo.height = opts.sizeGiven ? opts.height : stored.height;
+    wo.fullscreen = opts.fullscreen || (!opts.windowed && stored.fullscreen);
+    wo.vsync = opts.vsync.value_or(stored.vsync);
     window = cc::Window::create(wo, &windowError);
     if (window) window->setIcon(cc::drawAppIcon(64));
   }
@@ -158,6 +163,15 @@ int main(int argc, char** argv) {
     note(line, "input");
   if (window) engine->addService(std::make_unique<Present>(*window));
   else engine->addService(std::make_unique<cc::HeadlessEvents>(*engine));
+  auto& desktop = engine->addService(std::make_unique<cc::DesktopOptions>(*engine, settingsFile));
+  if (window) {
+    desktop.setDisplayHook([w = window.get()](const cc::DesktopSettings& s) {
+      w->setFullscreen(s.fullscreen);
+      if (!s.fullscreen) w->setSize(s.width, s.height);
+      w->setVsync(s.vsync);
+    });
+  }
+  desktop.applyInput();
   cc::installGame(*engine);
   if (opts.adTestPanel) engine->addService(std::make_unique<cc::AdTestPanelOption>());
 

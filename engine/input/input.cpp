@@ -477,6 +477,13 @@ float Input::getAxisRaw(std::string_view name) const {
   return 0;
 }
 
+KeyCode Input::keyDownNow() const {
+  KeyCode k = 0;
+  for (KeyCode d : keysDown_)
+    if (k == 0 || d < k) k = d;
+  return k;
+}
+
 void Input::addAxis(AxisConfig config) {
   for (InputAxis& a : axes_) {
     if (a.config().name == config.name) {

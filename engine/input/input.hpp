@@ -49,6 +49,8 @@ class Input {
   bool getKeyDown(std::string_view name) const;
   bool getKeyUp(std::string_view name) const;
   bool anyKey() const { return !keysHeld_.empty() || !padHeld_.empty() || !mouseHeld_.empty(); }
+  // A key that went down this frame (the lowest code when several did), or 0.
+  KeyCode keyDownNow() const;
   bool anyKeyDown() const { return !keysDown_.empty() || !padDown_.empty() || !mouseDown_.empty(); }
   bool backKey() const { return getKey(static_cast<KeyCode>(SDLK_ESCAPE)); }
   bool backKeyDown() const { return getKeyDown(static_cast<KeyCode>(SDLK_ESCAPE)); }

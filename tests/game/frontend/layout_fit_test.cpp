@@ -56,6 +56,13 @@ TEST_F(LayoutFit, EveryButtonOfTheMenusIsInsideTheWindowFrom4By3To21By9) {
       int checked = 0;
       EXPECT_EQ(outside(w, h, &checked), std::vector<std::string>());
       EXPECT_GT(checked, 0) << "no button shown";
+      if (std::string(scene) == "main_menu") {
+        Object* settings = engine->find("Canvas/SoundSetting");
+        ASSERT_NE(settings, nullptr);
+        settings->setActive(true);
+        frames(1);
+        EXPECT_EQ(outside(w, h, &checked), std::vector<std::string>()) << "the settings screen";
+      }
     }
   }
 }
