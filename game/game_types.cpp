@@ -13,6 +13,7 @@
 #include "game/modes/racing/racing_types.hpp"
 #include "game/level/course_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/board/board_types.hpp"
 #include "game/world/world_types.hpp"
 
 namespace cc {
@@ -25,6 +26,7 @@ void registerGameTypes(Registry& reg) {
   registerWorldTypes(reg);
   registerFxTypes(reg);
   registerRacingTypes(reg);
+  registerBoardTypes(reg);
 }
 
 void installGame(Engine& engine) {

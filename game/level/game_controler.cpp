@@ -134,7 +134,7 @@ void gameControler::awake() {
   GameManager2::Instance().deadTargets = 0;
   gm.timeStarter = 30;
   gm.isTruckHit = false;
-  gm.GameChances = 3;
+  gm.GameChances = startChances;
   gm.checkTrailerAttached = false;
   gm.followTruck = false;
 

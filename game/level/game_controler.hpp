@@ -93,6 +93,9 @@ class gameControler : public Behaviour {
   Ref<Object> gamePlayer;
   Ref<Object> swipeUpTutorial;
   Ref<Text> targetText;
+  // Crash count a level starts with: 3 in driving scenes (the first crash loses), 0 on the board
+  // and in stealth (the first respawns, the second loses).
+  int startChances = 3;
   Ref<Text> storyText;
   Ref<Object> warningMsg;
   bool oneTime1 = false;

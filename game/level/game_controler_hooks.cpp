@@ -83,6 +83,7 @@ void gameControler::registerType(Registry& reg) {
       .field("gamePlayer", &G::gamePlayer)
       .field("swipeUpTutorial", &G::swipeUpTutorial)
       .field("targetText", &G::targetText)
+      .field("startChances", &G::startChances)
       .field("storyText", &G::storyText)
       .field("warningMsg", &G::warningMsg)
       .field("rewardText", &G::rewardText)
