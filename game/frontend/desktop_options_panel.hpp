@@ -1,7 +1,8 @@
 #pragma once
 // The desktop half of the settings screen: window or full screen, resolution, vsync, frame cap,
 // UI scale, the driving keys, and music and effect volume sliders ("bgVolume" and "Volume": 0 is
-// off, as the on/off buttons beside them set). Every change is stored at once.
+// off; the on/off buttons beside them switch between full volume and off). Every change is
+// stored at once.
 #include <string>
 
 #include "engine/core/behaviour.hpp"

@@ -84,9 +84,8 @@ void menuHandler::start() {
   int vib = s.getInt(gameConstants::vibSetting);
   if (vib == 1) showLook(VibBtn.get(), vibOnOffSprite, 0);
   else if (vib == 2) showLook(VibBtn.get(), vibOnOffSprite, 1);
-  // A volume slider may hold any level: above 0 is on.
-  showLook(soundBtn.get(), soundOnOffSprite, s.getFloat(gameConstants::gameVolume) > 0 ? 0 : 1);
-  showLook(musicBtn.get(), musicOnOffSprite, s.getFloat(gameConstants::bgVolume) > 0 ? 0 : 1);
+  showLook(soundBtn.get(), soundOnOffSprite, s.getFloat(gameConstants::gameVolume) == 1.0f ? 0 : 1);
+  showLook(musicBtn.get(), musicOnOffSprite, s.getFloat(gameConstants::bgVolume) == 1.0f ? 0 : 1);
   applyController(s.getInt(gameConstants::controllerType));
   ui::setText(coinsText.get(), frontend::coinsTextValue(e), "menuHandler");
   e.platform().setTargetFrameRate(60);
@@ -160,7 +159,7 @@ void menuHandler::hideSoundSetting() {
 
 void menuHandler::soundSetting1() {
   Store& s = engine().store();
-  if (s.getFloat(gameConstants::gameVolume) <= 0) {
+  if (s.getFloat(gameConstants::gameVolume) != 1.0f) {
     s.setFloat(gameConstants::gameVolume, 1.0f);
     showLook(soundBtn.get(), soundOnOffSprite, 0);
   } else {
@@ -171,7 +170,7 @@ void menuHandler::soundSetting1() {
 
 void menuHandler::musicSetting1() {
   Store& s = engine().store();
-  if (s.getFloat(gameConstants::bgVolume) <= 0) {
+  if (s.getFloat(gameConstants::bgVolume) != 1.0f) {
     s.setFloat(gameConstants::bgVolume, 1.0f);
     showLook(musicBtn.get(), musicOnOffSprite, 0);
   } else {
