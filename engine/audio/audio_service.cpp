@@ -16,7 +16,7 @@ std::unique_ptr<AudioService> AudioService::create(Engine& engine) {
   auto log = [&engine](std::string_view line) { engine.log().error(line, "audio"); };
   auto device = openAudioDevice(headless ? AudioBackend::Null : AudioBackend::Auto, log);
   auto clips = std::make_shared<const ClipLibrary>(
-      ClipLibrary::builtin(headless ? ClipLibrary::Synthesis::Lazy : ClipLibrary::Synthesis::Eager));
+      ClipLibrary::builtin(headless ? ClipLibrary::Synthesis::Lazy : ClipLibrary::Synthesis::Background));
   return std::make_unique<AudioService>(engine, std::move(device), std::move(clips));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Named clips. builtin() synthesises every sound of the game once, at start.
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,8 +31,11 @@ class ClipLibrary {
  public:
   // Every built-in clip. Eager synthesis does all the work now (about 0.3 s in an optimised
   // build, the music loops on their own threads); lazy synthesis makes each clip the first
-  // time it is asked for, which suits tests and headless runs that play little.
-  enum class Synthesis { Eager, Lazy };
+  // time it is asked for, which suits tests and headless runs that play little; background
+  // synthesis starts all the work on other threads and returns at once, and a clip asked for
+  // before it is done is waited for (the game's start: the first menu frame does not wait for
+  // sounds it does not play).
+  enum class Synthesis { Eager, Lazy, Background };
   static ClipLibrary builtin(Synthesis mode = Synthesis::Eager);
 
   // Replaces a clip of the same name.
@@ -48,8 +52,10 @@ class ClipLibrary {
   struct Entry {
     mutable std::shared_ptr<const AudioClip> clip;
     std::function<AudioClip()> make;
+    mutable std::shared_future<AudioClip> pending;  // background synthesis under way
   };
   std::unordered_map<std::string, Entry> clips_;
+  std::shared_ptr<std::future<void>> worker_;  // background synthesis of the effects
 };
 
 }  // namespace cc

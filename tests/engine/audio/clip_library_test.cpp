@@ -104,6 +104,21 @@ TEST(AudioClipLibrary, LazyLibraryMakesTheSameClipsOnFirstUse) {
   EXPECT_EQ(lazy.find("nope"), nullptr);
 }
 
+TEST(AudioClipLibrary, BackgroundLibraryGivesTheSameClipsAsTheyAreAskedFor) {
+  // Asked for in an order unlike the one they are made in; one dropped before any is asked.
+  { ClipLibrary unused = ClipLibrary::builtin(ClipLibrary::Synthesis::Background); }
+  ClipLibrary bg = ClipLibrary::builtin(ClipLibrary::Synthesis::Background);
+  EXPECT_EQ(bg.names(), library().names());
+  for (const char* name : {clips::Cheer, clips::MenuMusic, clips::ButtonClick, clips::DrivingMusic, clips::EngineHum}) {
+    SCOPED_TRACE(name);
+    auto clip = bg.find(name);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, name);
+    EXPECT_EQ(clip->samples, library().find(name)->samples);
+    EXPECT_EQ(bg.find(name), clip);
+  }
+}
+
 TEST(AudioClipLibrary, AddReplacesByName) {
   ClipLibrary lib;
   EXPECT_EQ(lib.find(clips::Horn), nullptr);
