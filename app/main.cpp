@@ -91,7 +91,7 @@ int runDemo(cc::Engine& engine, const cc::AppOptions& opts) {
   const char* outcome = !gc ? "left" : gc->gameWin ? "won" : gc->gameOver ? "lost" : "unfinished";
   std::printf("{\"level\":%d,\"outcome\":\"%s\",\"frames\":%d,\"game_seconds\":%.1f,\"time_left\":%.1f,\"points\":%d,"
               "\"coins\":%d,\"run_seconds\":%.3f,\"fps\":%.0f}\n",
-              level, outcome, frames, frames / 60.0, gc ? gc->Timer : 0.0f, gc ? cc::GameManager::Instance().totalLevelPointScore : 0,
+              level, outcome, frames, frames / 60.0, gc ? gc->countdown.left() : 0.0f, gc ? cc::GameManager::Instance().totalLevelPointScore : 0,
               store.getInt("coinsCounter"), secs, secs > 0 ? frames / secs : 0.0);
   return 0;
 }

@@ -102,7 +102,8 @@ void BM_CourseLogic(benchmark::State& state) {
     return;
   }
   gc->hidegamestory();
-  gc->totalTime = gc->Timer = 1e6f;
+  gc->countdown.setFull(1e6f);
+  gc->countdown.setLeft(1e6f);
   // Any speed is too fast: the police chase runs for the whole measurement, its hits never end
   // the level, and after each 10 s hit lock the chase starts again.
   gc->playerData.LevelSpeedLimits[0] = -1;

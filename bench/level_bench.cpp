@@ -75,7 +75,7 @@ void BM_LevelControllerFrame(benchmark::State& state) {
     return;
   }
   gc->hidegamestory();
-  gc->Timer = 1e9f;  // the countdown runs for the whole measurement
+  gc->countdown.setLeft(1e9f);  // the countdown runs for the whole measurement
   for (int i = 0; i < 120; ++i) e.frame(1.0f / 60);
 
   long long frames = 0;

@@ -169,7 +169,7 @@ struct Parser {
     for (std::size_t i = 0; i < s["motions"].size(); ++i) {
       const json& m = s["motions"][i];
       std::string mat = at + ".motions[" + std::to_string(i) + "]";
-      if (!keys(m, mat, {"type", "target", "axis", "amplitude", "cycles", "phase"})) return false;
+      if (!keys(m, mat, {"type", "target", "axis", "amplitude", "cycles", "phase", "keys", "move"})) return false;
       ProceduralMotion pm;
       std::string type;
       if (!str(m, "type", mat, type, true) || !str(m, "target", mat, pm.target, false)) return false;
@@ -177,7 +177,9 @@ struct Parser {
       else if (type == "swing") pm.kind = MotionKind::Swing;
       else if (type == "spin") pm.kind = MotionKind::Spin;
       else if (type == "pulse") pm.kind = MotionKind::Pulse;
-      else return fail(mat + ".type", "expected \"bob\", \"swing\", \"spin\" or \"pulse\"");
+      else if (type == "keys") pm.kind = MotionKind::Keys;
+      else return fail(mat + ".type", "expected \"bob\", \"swing\", \"spin\", \"pulse\" or \"keys\"");
+      if (!flag(m, "move", mat, pm.move) || !motionKeys(m, mat, pm)) return false;
       if (pm.kind == MotionKind::Swing || pm.kind == MotionKind::Spin) pm.axis = {0, 0, 1};
       if (pm.kind == MotionKind::Swing) pm.amplitude = 15;
       if (m.contains("axis")) {
@@ -189,6 +191,26 @@ struct Parser {
       if (!num(m, "amplitude", mat, pm.amplitude) || !num(m, "cycles", mat, pm.cycles) || !num(m, "phase", mat, pm.phase))
         return false;
       out.push_back(pm);
+    }
+    return true;
+  }
+
+  // Keys as [time, x, y, z] in rising time order within 0..1; a keys motion needs at least one.
+  bool motionKeys(const json& m, const std::string& at, ProceduralMotion& pm) {
+    if (!m.contains("keys")) return pm.kind == MotionKind::Keys ? fail(at + ".keys", "missing") : true;
+    if (pm.kind != MotionKind::Keys) return fail(at + ".keys", "only a \"keys\" motion has keys");
+    const json& ks = m["keys"];
+    if (!ks.is_array() || ks.empty()) return fail(at + ".keys", "expected a list of [time, x, y, z]");
+    for (std::size_t k = 0; k < ks.size(); ++k) {
+      const json& e = ks[k];
+      std::string kat = at + ".keys[" + std::to_string(k) + "]";
+      if (!e.is_array() || e.size() != 4) return fail(kat, "expected [time, x, y, z]");
+      for (const json& v : e)
+        if (!v.is_number()) return fail(kat, "expected [time, x, y, z]");
+      MotionKey key{e[0].get<float>(), {e[1].get<float>(), e[2].get<float>(), e[3].get<float>()}};
+      if (!(key.time >= 0 && key.time <= 1)) return fail(kat, "time must be within 0..1");
+      if (!pm.keys.empty() && key.time < pm.keys.back().time) return fail(kat, "times must not go down");
+      pm.keys.push_back(key);
     }
     return true;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Animation state machines as data: parameters, layers of states grouped in (sub-)state
 // machines, transitions on conditions and exit time, state behaviours by type name, and
-// procedural motions that stand in for clips (a bob, a swing, a spin, a pulse of a child).
+// motions of child transforms: procedural ones (a bob, a swing, a spin, a pulse) and keyframed
+// clips (Euler angles or positions at normalized times).
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
@@ -40,7 +41,13 @@ struct AnimTransition {
   bool canTransitionToSelf = true;  // any-state transitions only
 };
 
-enum class MotionKind : std::uint8_t { Bob, Swing, Spin, Pulse };
+enum class MotionKind : std::uint8_t { Bob, Swing, Spin, Pulse, Keys };
+
+// One key of a keyframed motion: a value (degrees, or units for positions) at a normalized time.
+struct MotionKey {
+  float time = 0;
+  Vec3 value;
+};
 
 struct ProceduralMotion {
   MotionKind kind = MotionKind::Bob;
@@ -49,6 +56,9 @@ struct ProceduralMotion {
   float amplitude = 0.1f;  // units (bob), degrees (swing), fraction of scale (pulse)
   float cycles = 1;        // full waves (or turns for a spin) per state length
   float phase = 0;         // fraction of a cycle
+  // Keys: sorted by time; `move` makes them position offsets instead of Euler offsets.
+  std::vector<MotionKey> keys;
+  bool move = false;
 };
 
 struct AnimState {

@@ -150,8 +150,21 @@ class SceneBuild {
           }
           if (!merged) out["components"].push_back(c);
         }
-      } else if (it.key() == "children" && out.contains("children") && it.value().is_array()) {
-        for (const auto& c : it.value()) out["children"].push_back(c);
+      } else if (it.key() == "children" && out.contains("children") && it.value().is_array() && out["children"].is_array()) {
+        // A child named like one of the prefab's overlays that one, to any depth; others are added.
+        for (const auto& c : it.value()) {
+          Json* same = nullptr;
+          if (c.is_object() && c.contains("name") && c["name"].is_string() && !c.contains("prefab")) {
+            for (auto& existing : out["children"]) {
+              if (existing.is_object() && existing.contains("name") && existing["name"] == c["name"]) {
+                same = &existing;
+                break;
+              }
+            }
+          }
+          if (same) *same = merge(*same, c);
+          else out["children"].push_back(c);
+        }
       } else {
         out[it.key()] = it.value();
       }

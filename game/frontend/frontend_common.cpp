@@ -3,10 +3,18 @@
 #include "engine/audio/audio_service.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/frontend/bg_sound_controller.hpp"
 
 namespace cc::frontend {
+
+std::string missingScene(Engine& engine, int sceneNumber) {
+  SceneManager& scenes = engine.scenes();
+  if (sceneNumber < 0 || sceneNumber >= scenes.sceneCount()) return "there is no scene " + std::to_string(sceneNumber);
+  std::string text;
+  return scenes.source() ? scenes.source()->read(scenes.sceneList()[static_cast<std::size_t>(sceneNumber)], text) : "";
+}
 
 void buttonSound(Engine& engine) {
   if (gameConstants::playBgSound) gameConstants::playBtnSound(engine);

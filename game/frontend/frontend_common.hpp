@@ -18,6 +18,8 @@ void buttonSound(Engine& engine);
 AudioSource* musicSource(Engine& engine);
 void setListenerVolume(Engine& engine, float volume);
 void unPauseListener(Engine& engine);
+// Empty when scene `sceneNumber` of the list is authored in this build, else why it is not.
+std::string missingScene(Engine& engine, int sceneNumber);
 // The balance as plain decimal text.
 std::string coinsTextValue(Engine& engine);
 

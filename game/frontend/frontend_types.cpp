@@ -165,6 +165,7 @@ void registerModes(Registry& reg) {
       .field("freeModeLock", &H::freeModeLock)
       .field("warningPopup", &H::warningPopup)
       .field("loading", &H::loading)
+      .field("soonPopup", &H::soonPopup)
       .field("perText", &H::perText)
       .field("startloading", &H::startloading)
       .field("bgAudio", &H::bgAudio)

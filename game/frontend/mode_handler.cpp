@@ -62,7 +62,14 @@ void modeHandler::levelLoad() {
   int mode = GameManager::Instance().gameMode;
   int lock = engine().store().getInt(gameConstants::freeModeLock);
   if (mode == 0) {
-    gameConstants::loadSpecificScene(engine(), object().scene().buildIndex() + 1);
+    // The level course may not be in this build yet: say so rather than load nothing.
+    const int course = object().scene().buildIndex() + 1;
+    if (const std::string missing = frontend::missingScene(engine(), course); !missing.empty()) {
+      engine().log().error("modeHandler: " + missing, "frontend");
+      ui::show(soonPopup.get(), true);
+      return;
+    }
+    gameConstants::loadSpecificScene(engine(), course);
   } else if (mode == 1 && lock == 2) {
     startRoutine(loadNextScene());
   }

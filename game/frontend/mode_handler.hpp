@@ -17,6 +17,7 @@ class modeHandler : public Behaviour {
   Ref<Object> freeModeLock;
   Ref<Object> warningPopup;
   Ref<Object> loading;
+  Ref<Object> soonPopup;  // shown when the level course is not in this build yet
   Ref<Object> perText;
   bool startloading = false;
   std::shared_ptr<AsyncLoad> load;

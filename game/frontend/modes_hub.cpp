@@ -29,9 +29,7 @@ bool modesHub::sceneInBuild(int sceneNumber) {
     engine().log().error("modesHub: there is no scene " + std::to_string(sceneNumber), "frontend");
     return false;
   }
-  SceneManager& scenes = engine().scenes();
-  std::string text;
-  const std::string missing = scenes.source() ? scenes.source()->read(scenes.sceneList()[static_cast<std::size_t>(sceneNumber)], text) : "";
+  const std::string missing = frontend::missingScene(engine(), sceneNumber);
   if (!missing.empty()) {
     engine().log().error("modesHub: " + missing, "frontend");
     ui::show(soonPopup.get(), true);

@@ -13,7 +13,7 @@ void PauseKeys::update(float) {
   const Input& input = in->input();
   if (!input.backKeyDown() && !input.getKeyDown("p")) return;
   if (gc->gamePause) gc->resumeGame();
-  else if (gc->starttime) gc->pauseGame1();  // only while the level runs: not over a panel
+  else if (gc->countdown.running()) gc->pauseGame1();  // only while the level runs: not over a panel
 }
 
 }  // namespace cc

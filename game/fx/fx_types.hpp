@@ -1,10 +1,9 @@
 #pragma once
-
+// Registration of the presentation effects shared by the modes (fades, follow camera, hide
+// timer, tweened movers and the like).
 namespace cc {
 
 class Registry;
-
-// The presentation helpers shared by the modes (tweened movers and the like).
 void registerFxTypes(Registry& reg);
 
 }  // namespace cc

@@ -36,7 +36,7 @@ void countPoints::onTriggerEnter(const Contact& contact) {
   Object* parent = object().parent();
   if (n >= gm.checkPointCounter + 1) parent->child(static_cast<std::size_t>(gm.checkPointCounter))->setActive(true);
   if (gm.checkPointCounter == n && gc && !gc->gameOver && !gc->timeOver) {
-    gc->starttime = false;
+    gc->countdown.stop();
     playSoundOf(engine(), "cheerSound");
     gc->gameWin = true;
     gc->hideControls();

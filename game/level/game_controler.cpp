@@ -19,6 +19,7 @@
 #include "game/ads/mob_ads_network.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/frontend/bg_sound_controller.hpp"
 #include "game/frontend/mobile_controls.hpp"
 #include "game/level/police_and_fuel.hpp"
 
@@ -26,46 +27,12 @@ namespace cc {
 
 namespace {
 
-// Writes only when the content changes, from a stack buffer: the frame loop allocates nothing.
-void showText(Text* t, std::string_view s) {
-  if (t && t->text != s) t->text.assign(s.data(), s.size());
-}
-
-void showInt(Text* t, int v) {
-  char buf[16];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  showText(t, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
-}
-
-// "00" formatting of a whole number: two digits at least, a minus sign before negatives.
-char* twoDigits(char* out, int v) {
-  if (v < 0) {
-    *out++ = '-';
-    v = -v;
-  }
-  if (v < 10) *out++ = '0';
-  return std::to_chars(out, out + 12, v).ptr;
-}
-
 void enable(const Ref<Canvas>& c, bool on) {
   if (Canvas* canvas = c.get()) canvas->setEnabled(on);
 }
 
 void setActive(const Ref<Object>& o, bool on) {
   if (Object* obj = o.get()) obj->setActive(on);
-}
-
-// "{0:00}:{1:00}" of whole minutes and whole seconds (the remainder keeps the sign of the time).
-std::string_view formatCountdown(float timer, char (&buf)[32]) {
-  // Kept within what an int holds, whatever automation or data put in the timer.
-  if (!(timer > -1e8f)) timer = -1e8f;
-  if (timer > 1e8f) timer = 1e8f;
-  const int minutes = static_cast<int>(std::floor(timer / 60.0f));
-  const int seconds = static_cast<int>(std::floor(std::fmod(timer, 60.0f)));
-  char* p = twoDigits(buf, minutes);
-  *p++ = ':';
-  p = twoDigits(p, seconds);
-  return std::string_view(buf, static_cast<std::size_t>(p - buf));
 }
 
 }  // namespace
@@ -149,46 +116,68 @@ void gameControler::awake() {
   Init();
   playAnim = true;
 
+  // Entering a scene sets the rules it stands for: a free-drive run must not leave the career
+  // paying per checkpoint or keeping its countdown stopped after a pause.
+  if (sceneGameMode == 0 || sceneGameMode == 1) gm.gameMode = sceneGameMode;
+
   level_ = store.getInt(gameConstants::currentLevel);
+  const int count = levelCount();
+  if (count > 0 && level_ > count) {
+    engine().log().debug("gameControler: level " + std::to_string(level_) + " is beyond the " + std::to_string(count) +
+                             " levels of this scene; playing level " + std::to_string(count),
+                         "game");
+    level_ = count;
+  }
   if (!validLevel()) {
-    engine().log().error("gameControler: level " + std::to_string(level_) + " has no level object, time or speed limit (" +
-                             std::to_string(gameLevels.size()) + " levels); the level is not set up",
+    engine().log().error("gameControler: level " + std::to_string(level_) + " has no level object or time (" +
+                             std::to_string(count) + " levels); the level is not set up",
                          "game");
     return;
   }
   const std::size_t li = static_cast<std::size_t>(level_ - 1);
-  totalTime = levelTime[li];
-  setActive(gameLevels[li], true);
-
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, playerData.LevelSpeedLimits[li]);
-  showText(playerData.speedLimitText.get(), std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
-
-  const int car = gm.carNumber;
-  Object* truck = truckObject();
-  if (!truck) {
-    engine().log().error("gameControler: PlayerCars has no vehicle " + std::to_string(car), "game");
-  } else {
-    TruckScipt = truck->getComponent<VehicleController>();
-    truck->setActive(true);
-    if (Object* pos = engine().scene().findByName("TruckPos", true)) {
-      truck->transform().setPosition(pos->transform().position());
-      truck->transform().setRotation(pos->transform().rotation());
-      if (VehicleController* v = TruckScipt.get()) v->teleport(pos->transform().position(), pos->transform().rotation());
-      if (Object* agent = playerData.navAgent.get()) agent->transform().setPosition(pos->transform().position());
-    } else {
-      engine().log().error("gameControler: the scene has no object \"TruckPos\"", "game");
-    }
-    if (MiniMap* m = playerData.mapScript.get()) m->setTarget(truck);
-  }
-  Timer = levelTime[li];
+  countdown.setUp(levelTime[li]);
+  hud_.showTime(countdown.left());  // the full time shows on the story panel's background
+  if (li < gameLevels.size()) setActive(gameLevels[li], true);
+  setUpTruck();
   ActiveTraffic(*this);
 }
 
+// A driving scene's truck: the garage's choice, placed at "TruckPos" with the navigation agent.
+// A scene without vehicles (a mode scene) has none of this.
+void gameControler::setUpTruck() {
+  if (playerData.PlayerCars.empty()) return;
+  const std::size_t li = static_cast<std::size_t>(level_ - 1);
+  if (li < playerData.LevelSpeedLimits.size()) {
+    hud_.showSpeedLimit(playerData.LevelSpeedLimits[li]);
+  } else {
+    engine().log().error("gameControler: level " + std::to_string(level_) + " has no speed limit", "game");
+  }
+  const int car = GameManager::Instance().carNumber;
+  Object* truck = truckObject();
+  if (!truck) {
+    engine().log().error("gameControler: PlayerCars has no vehicle " + std::to_string(car), "game");
+    return;
+  }
+  TruckScipt = truck->getComponent<VehicleController>();
+  truck->setActive(true);
+  if (Object* pos = engine().scene().findByName("TruckPos", true)) {
+    truck->transform().setPosition(pos->transform().position());
+    truck->transform().setRotation(pos->transform().rotation());
+    if (VehicleController* v = TruckScipt.get()) v->teleport(pos->transform().position(), pos->transform().rotation());
+    if (Object* agent = playerData.navAgent.get()) agent->transform().setPosition(pos->transform().position());
+  } else {
+    engine().log().error("gameControler: the scene has no object \"TruckPos\"", "game");
+  }
+  if (MiniMap* m = playerData.mapScript.get()) m->setTarget(truck);
+}
+
+int gameControler::levelCount() const {
+  return static_cast<int>(!gameLevels.empty() ? gameLevels.size() : levelTime.size());
+}
+
 bool gameControler::validLevel() const {
-  return level_ >= 1 && static_cast<std::size_t>(level_) <= gameLevels.size() &&
-         static_cast<std::size_t>(level_) <= levelTime.size() &&
-         static_cast<std::size_t>(level_) <= playerData.LevelSpeedLimits.size();
+  // Level objects are optional (a mode builds its level from its own table); a time is not.
+  return level_ >= 1 && level_ <= levelCount() && static_cast<std::size_t>(level_) <= levelTime.size();
 }
 
 void gameControler::Init() {
@@ -206,7 +195,7 @@ Object* gameControler::truckObject() const {
 // ---- first frame -----------------------------------------------------------------------------
 
 void gameControler::start() {
-  starttime = false;
+  countdown.stop();
   hideControls();
   GameStory();
 
@@ -215,17 +204,7 @@ void gameControler::start() {
 
   AudioService* audio = engine().service<AudioService>();
   if (audio) audio->setListenerVolume(store.getFloat(gameConstants::gameVolume));
-  if (gameConstants::playBgSound) {
-    Object* bg = engine().scene().findByName("bgSound");
-    bgAudio = bg ? bg->getComponent<AudioSource>() : nullptr;
-    if (AudioSource* music = bgAudio.get()) {
-      music->clip = playerData.gamePlaySound;
-      music->ignoreListenerVolume = true;
-      music->play();
-    } else {
-      engine().log().error("gameControler: the scene has no active object \"bgSound\" with an AudioSource", "game");
-    }
-  }
+  if (gameConstants::playBgSound) startMusic();
   const float musicVolume = store.getFloat(gameConstants::bgVolume);
   if (musicVolume != 1.0f) {
     if (AudioSource* music = bgAudio.get()) music->volume = musicVolume;
@@ -255,34 +234,31 @@ void gameControler::start() {
 // ---- frame loop ------------------------------------------------------------------------------
 
 void gameControler::update() {
-  showInt(playerData.truckSpeed.get(), static_cast<int>(getVehicleSpeed()));  // truncated toward zero
+  hud_.showSpeed(getVehicleSpeed());
 
   const GameManager& gm = GameManager::Instance();
-  showInt(playerData.pointsText.get(), gm.gameMode != 0 ? gameConstants::getMoney(engine()) : gm.totalLevelPointScore);
+  hud_.showPoints(gm.gameMode != 0 ? gameConstants::getMoney(engine()) : gm.totalLevelPointScore);
 
   if (!gameOver && !gameWin && !gamePause && !resetAgain) policeCheck();
 
   if (menuPressed) engine().setTimeScale(1);
 
-  if (starttime) countdownStep();
+  if (countdown.running()) countdownStep();
 
-  if (Image* fuel = playerData.fuelBar.get()) fuel->setFillAmount(totalTime != 0 ? Timer / totalTime : 0);
+  hud_.showFuel(countdown.share());
+  offerFuelWhenLow();
 
   hideBannerIfAds();
 
   // A running level stops when the window loses focus, as players expect.
   const bool focused = engine().platform().hasFocus();
-  if (!focused && hadFocus_ && starttime) pauseGame1();
+  if (!focused && hadFocus_ && countdown.running()) pauseGame1();
   hadFocus_ = focused;
 }
 
 void gameControler::countdownStep() {
-  if (Timer > 0) {
-    Timer -= engine().clock().deltaTime;
-    char buf[32];
-    showText(timetxt.get(), formatCountdown(Timer, buf));
-  }
-  if (Timer <= 1 && !gameOver && !gameWin) {
+  if (countdown.tick(engine().clock().deltaTime)) hud_.showTime(countdown.left());
+  if (countdown.spent() && !gameOver && !gameWin) {
     if (!vibOnce) {
       vibOnce = true;
       vibrate();
@@ -292,6 +268,14 @@ void gameControler::countdownStep() {
     }
     setTruckControl(false);
   }
+}
+
+// The rewarded refuel is offered once per level when the gauge runs low on the road.
+void gameControler::offerFuelWhenLow() {
+  if (fuelOffered_ || !(fuelOfferShare > 0) || !playerData.fuelWatchAdPopup || !countdown.running()) return;
+  if (gameOver || gameWin || gamePause || timeOver || countdown.share() > fuelOfferShare) return;
+  fuelOffered_ = true;
+  activeFuelWatchAdPopup();
 }
 
 void gameControler::policeCheck() { speedLimitCheck(*this); }
@@ -308,7 +292,7 @@ void gameControler::GameStory() {
 
 void gameControler::hidegamestory() {
   if (stopReapeat) return;
-  starttime = true;
+  countdown.start();
   stopReapeat = true;
   setActive(Story, false);
   hideBannerIfAds();
@@ -374,11 +358,11 @@ void gameControler::setAgentActive() {
 
 Routine gameControler::counting() {
   co_await waitSeconds(1.3);
-  showText(gameCountText.get(), "2");
+  setCountText("2");
   co_await waitSeconds(1.3);
-  showText(gameCountText.get(), "1");
+  setCountText("1");
   co_await waitSeconds(1.3);
-  showText(gameCountText.get(), "GO");
+  setCountText("GO");
 }
 
 Routine gameControler::playAnimation() {
@@ -424,7 +408,35 @@ void gameControler::hideBannerIfAds() {
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
 }
 
-void gameControler::setPopUp(int index, bool on) {
+void gameControler::setCountText(const char* s) {
+  if (Text* t = gameCountText.get()) t->text = s;
+}
+
+// The music object is the one kept across scenes (the front end's); the level gives it its clip.
+// Started without the front end, the level makes that object itself.
+void gameControler::startMusic() {
+  Object* bg = nullptr;
+  if (BgSoundController* kept = BgSoundController::Instance()) bg = &kept->object();
+  if (!bg) bg = engine().findByName("bgSound", true);
+  if (!bg) {
+    bg = &engine().scene().createObject("bgSound");
+    bg->addComponent<AudioSource>().loop = true;
+    bg->addComponent<BgSoundController>();
+  }
+  bgAudio = bg->getComponent<AudioSource>();
+  if (AudioSource* music = bgAudio.get()) {
+    if (music->clip != playerData.gamePlaySound || !music->isPlaying()) {
+      music->clip = playerData.gamePlaySound;
+      music->play();
+    }
+    music->ignoreListenerVolume = true;
+  } else {
+    engine().log().error("gameControler: the music object \"bgSound\" has no AudioSource", "game");
+  }
+}
+
+void gameControler::setPopUp(PopUp which, bool on) {
+  const int index = static_cast<int>(which);
   if (index < 0 || static_cast<std::size_t>(index) >= popUps.size()) {
     engine().log().error("gameControler: no pop-up " + std::to_string(index) + " (popUps has " +
                              std::to_string(popUps.size()) + ")",
@@ -434,7 +446,8 @@ void gameControler::setPopUp(int index, bool on) {
   setActive(popUps[static_cast<std::size_t>(index)], on);
 }
 
-bool gameControler::popUpActive(int index) const {
+bool gameControler::popUpActive(PopUp which) const {
+  const int index = static_cast<int>(which);
   if (index < 0 || static_cast<std::size_t>(index) >= popUps.size()) return false;
   Object* o = popUps[static_cast<std::size_t>(index)].get();
   return o && o->activeSelf();

@@ -10,9 +10,12 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/value_codec.hpp"
+#include "game/level/level_countdown.hpp"
+#include "game/level/level_hud.hpp"
 
 namespace cc {
 
+class Animator;
 class AudioSource;
 class Canvas;
 class ChaseCamera;
@@ -23,6 +26,20 @@ class PictureTexture;
 class Registry;
 class Text;
 class VehicleController;
+class rigControl;
+
+// The level's pop-up panels, by their place in popUps.
+enum class PopUp {
+  LevelComplete = 0,      // won, another level follows
+  TimeOver = 1,
+  GameOver = 2,
+  Pause = 3,
+  LastLevelComplete = 4,  // won the last level
+  RateUs = 5,
+  Loading = 6,
+  RewardGranted = 7,
+  RewardFailed = 8,
+};
 
 class gameControler : public Behaviour {
  public:
@@ -76,15 +93,16 @@ class gameControler : public Behaviour {
   Ref<Text> gameCountText;
   Ref<Text> timetxt;
   std::vector<float> levelTime;
+  // Traffic band per level (from the level table); empty: the band of the level's number.
+  std::vector<int> levelTraffic;
   std::vector<Ref<Canvas>> gameCanvas;
   std::vector<Ref<Object>> popUps;
   Ref<Behaviour> fadingScript;
   PlayerData playerData;
   Ref<AudioSource> bgAudio;
   Ref<VehicleController> TruckScipt;
-  bool starttime = false;
-  float Timer = 0;
-  float totalTime = 0;
+  // Timer, totalTime and starttime of the level: read and changed through its intents only.
+  LevelCountdown countdown;
   bool vibOnce = false;
   bool playAnim = false;
   bool stopReapeat = false;
@@ -92,6 +110,9 @@ class gameControler : public Behaviour {
   bool IsNextLevelLoaded = false;
   Ref<Object> gamePlayer;
   Ref<Object> swipeUpTutorial;
+  // The climbing character's animator and rig.
+  Ref<Animator> playerAnimator;
+  Ref<rigControl> rigScript;
   Ref<Text> targetText;
   // Crash count a level starts with: 3 in driving scenes (the first crash loses), 0 on the board
   // and in stealth (the first respawns, the second loses).
@@ -99,6 +120,19 @@ class gameControler : public Behaviour {
   Ref<Text> storyText;
   Ref<Object> warningMsg;
   bool oneTime1 = false;
+
+  // Scene configuration of ours. The unlock key a win raises ("Level" in the career, a mode's own
+  // key in a mode scene, empty where a win unlocks nothing).
+  std::string progressKey;
+  // The shared gameMode this scene stands for (0 career rules, 1 free mode), written on entry;
+  // -1 leaves it as it is.
+  int sceneGameMode = -1;
+  // The loss panel's continue control, hidden once the continue of this level is spent.
+  Ref<Object> continueButton;
+  // The truck went into the water: a continue puts it back on the road.
+  bool truckSunk = false;
+  // The refuel offer opens once per level when the gauge falls to this share (0 never).
+  float fuelOfferShare = 0;
 
   // Outcome and rewards.
   int score = 0;
@@ -149,6 +183,8 @@ class gameControler : public Behaviour {
   void pauseGame1();
   void resumeGame();
   void showRewarded();
+  // Panel 7's control in a driving level: the lost level goes on where it stopped, once.
+  void continueAfterReward();
   void successAd();
   void failAd();
   void hideFailPopup();
@@ -165,7 +201,10 @@ class gameControler : public Behaviour {
   void resetCarFromStart(int n);
   void GeneratePath();
 
-  // Hooks of the climb course's hold control and its recorded layout.
+  // Hooks of the climb course's push, balance, hold control, restart at height and layout.
+  void PushPlayerUpwards();
+  void hidePlayerBtn();
+  void restartFromTopHieght();
   void stopPlayerFalling();
   void stopFallFunc();
   void resetRestartBool();
@@ -178,12 +217,16 @@ class gameControler : public Behaviour {
   void beginPlayAnimation() { startRoutine(playAnimation()); }
   void beginAddScoreSlowly(int reward) { startRoutine(addScoreSlowly(reward)); }
 
-  // Shows or hides pop-up i of popUps (out of range: an error line, nothing else).
-  void setPopUp(int index, bool on);
-  bool popUpActive(int index) const;
-  bool popUpActiveByIndex(int index) { return popUpActive(index); }
-  // The level number read at set-up ("currentLevel").
+  // Shows or hides a pop-up (not configured: an error line, nothing else).
+  void setPopUp(PopUp which, bool on);
+  bool popUpActive(PopUp which) const;
+  bool popUpActiveByIndex(int index) { return popUpActive(static_cast<PopUp>(index)); }
+  // The level number read at set-up ("currentLevel", kept within the level count).
   int levelNumber() const { return level_; }
+  // Levels of this scene: the level objects, else the entries of levelTime (a mode's table).
+  int levelCount() const;
+  bool continueUsed() const { return continued_; }
+  LevelHud& hud() { return hud_; }
   // The player's vehicle object: PlayerCars[carNumber], or nullptr.
   Object* truckObject() const;
 
@@ -192,6 +235,11 @@ class gameControler : public Behaviour {
  private:
   void policeCheck();
   void countdownStep();
+  void offerFuelWhenLow();
+  void setUpTruck();
+  void startMusic();
+  void recoverTruck();
+  void setCountText(const char* s);
   void playButtonSound();
   void vibrate();
   void setAudioPaused(bool paused);
@@ -201,6 +249,9 @@ class gameControler : public Behaviour {
   bool validLevel() const;
 
   int level_ = 0;
+  bool continued_ = false;
+  bool fuelOffered_ = false;
+  LevelHud hud_{*this};
 };
 
 }  // namespace cc

@@ -1,7 +1,9 @@
 // The level controller's operations bound from panels (fuel offer, repair), the climb course's
-// hold-control and layout hooks, and its registration for scene data and automation.
+// push, balance, hold, restart-at-height and layout hooks, and its registration for scene data and automation.
+#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/input/input_service.hpp"
 #include "engine/render/mini_map.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -10,11 +12,15 @@
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/store/store.hpp"
+#include "game/character/rig_control.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/level/course_links.hpp"
 #include "game/level/police_and_fuel.hpp"
 #include "game/level/screenshot_gallery.hpp"
+#include "game/modes/climb/top_checker.hpp"
+#include "game/modes/climb/wall_detector.hpp"
 
 namespace cc {
 
@@ -25,6 +31,79 @@ void gameControler::hideInternetPopup() { cc::hideInternetPopup(*this); }
 void gameControler::repairCar() { cc::repairCar(*this); }
 void gameControler::resetCarFromStart(int n) { cc::resetCarFromStart(*this, n); }
 void gameControler::GeneratePath() { cc::GeneratePath(*this); }
+
+// After a continue the truck drives on where it stopped: a police stop is over, and a truck that
+// sank is put back at the last gate it passed (or the start), upright and facing the next one.
+void gameControler::recoverTruck() {
+  Object* truck = truckObject();
+  if (!truck) return;
+  GameManager& gm = GameManager::Instance();
+  gm.isTruckHit = false;
+  gm.followTruck = false;
+  showObject(playerData.healthPointText, false);
+  if (!truckSunk) return;
+  truckSunk = false;
+  Object* level = level_ >= 1 && static_cast<std::size_t>(level_) <= gameLevels.size() ? gameLevels[static_cast<std::size_t>(level_ - 1)].get() : nullptr;
+  Object* gates = level ? level->findChild("CheckPoints") : nullptr;
+  Object* from = nullptr;
+  Object* toward = nullptr;
+  const int passed = gm.checkPointCounter;
+  if (gates && passed >= 1 && static_cast<std::size_t>(passed) <= gates->childCount()) from = gates->child(static_cast<std::size_t>(passed - 1));
+  if (gates && passed >= 0 && static_cast<std::size_t>(passed) < gates->childCount()) toward = gates->child(static_cast<std::size_t>(passed));
+  if (!from) from = engine().scene().findByName("TruckPos", true);
+  if (!from) return;
+  Vec3 at = from->transform().position() + Vec3{0, 1, 0};
+  Quat facing = from->transform().rotation();
+  if (toward) {
+    Vec3 d = toward->transform().position() - from->transform().position();
+    d.y = 0;
+    if (d.length() > 0.1f) facing = Quat::lookRotation(d.normalized());
+  }
+  if (VehicleController* v = TruckScipt.get()) {
+    v->teleport(at, facing);
+  } else {
+    truck->transform().setPosition(at);
+    truck->transform().setRotation(facing);
+  }
+}
+
+void gameControler::PushPlayerUpwards() {
+  auto* in = engine().service<InputService>();
+  if (!in || !(in->input().getAxisRaw("Vertical") < -0.1f)) return;
+  GameManager& gm = GameManager::Instance();
+  if (gm.triggerPassed) gm.unStableState = true;
+  if (Animator* a = playerAnimator.get()) a->setBool("jump", true);
+  if (rigControl* r = rigScript.get()) r->ikActive = false;
+  if (gm.addExtraForce && !gameOver && !gameWin && !gamePause) {
+    gm.IsPowerOn = true;
+    engine().setTimeScale(2);
+  }
+}
+
+void gameControler::hidePlayerBtn() {
+  GameManager& gm = GameManager::Instance();
+  if (!gm.wallDetected) return;
+  gm.unStableState = false;
+  if (!gameOver && !gameWin && !gamePause) {
+    gm.IsPowerOn = false;
+    engine().setTimeScale(1);
+  }
+  if (rigControl* r = rigScript.get()) r->ikActive = true;
+}
+
+void gameControler::restartFromTopHieght() {
+  setPopUp(PopUp::RewardGranted, false);
+  if (wallDetector* w = wallDetector::Instance.get()) w->once = false;
+  if (!GameManager::Instance().IsMountainClimbed || gameWin) return;
+  engine().setTimeScale(1);
+  playButtonSound();
+  setPopUp(PopUp::GameOver, false);
+  setPopUp(PopUp::TimeOver, false);
+  if (TopChecker* t = TopChecker::Instance.get()) t->resetCharacterAtTopHeight();
+  GameManager::Instance().downTriggerPassed = false;
+  restartBool = true;
+  invoke("resetRestartBool", 3);
+}
 
 void gameControler::stopPlayerFalling() {
   if (gameWin || gameOver) return;
@@ -76,24 +155,35 @@ void gameControler::registerType(Registry& reg) {
       .field("gameCountText", &G::gameCountText)
       .field("timetxt", &G::timetxt)
       .field("levelTime", &G::levelTime)
+      .field("levelTraffic", &G::levelTraffic)
       .field("gameCanvas", &G::gameCanvas)
       .field("popUps", &G::popUps)
       .field("fadingScript", &G::fadingScript)
       .field("playerData", &G::playerData)
       .field("gamePlayer", &G::gamePlayer)
       .field("swipeUpTutorial", &G::swipeUpTutorial)
+      .field("playerAnimator", &G::playerAnimator)
+      .field("rigScript", &G::rigScript)
       .field("targetText", &G::targetText)
       .field("startChances", &G::startChances)
       .field("storyText", &G::storyText)
       .field("warningMsg", &G::warningMsg)
       .field("rewardText", &G::rewardText)
       .field("unlockPopups", &G::unlockPopups)
-      .field("once2", &G::once2);
+      .field("once2", &G::once2)
+      .field("progressKey", &G::progressKey)
+      .field("sceneGameMode", &G::sceneGameMode)
+      .field("continueButton", &G::continueButton)
+      .field("fuelOfferShare", &G::fuelOfferShare);
   state(b, "restartBool", &G::restartBool);
   state(b, "menuPressed", &G::menuPressed);
-  state(b, "starttime", &G::starttime);
-  state(b, "Timer", &G::Timer);
-  state(b, "totalTime", &G::totalTime);
+  b.property(
+      "starttime", [](const G& g) { return g.countdown.running(); }, [](G& g, bool v) { g.countdown.setRunning(v); });
+  b.property(
+      "Timer", [](const G& g) { return g.countdown.left(); }, [](G& g, float v) { g.countdown.setLeft(v); });
+  b.property(
+      "totalTime", [](const G& g) { return g.countdown.full(); }, [](G& g, float v) { g.countdown.setFull(v); });
+  state(b, "truckSunk", &G::truckSunk);
   state(b, "vibOnce", &G::vibOnce);
   state(b, "playAnim", &G::playAnim);
   state(b, "stopReapeat", &G::stopReapeat);
@@ -110,7 +200,9 @@ void gameControler::registerType(Registry& reg) {
       .readOnly("bgAudio", [](const G& g) { return g.bgAudio; })
       .readOnly("TruckScipt", [](const G& g) { return g.TruckScipt; })
       .readOnly("policCarScript", [](const G& g) { return g.policCarScript; })
-      .readOnly("files", [](const G& g) { return g.files; });
+      .readOnly("files", [](const G& g) { return g.files; })
+      .readOnly("continueUsed", [](const G& g) { return g.continueUsed(); })
+      .readOnly("levelCount", [](const G& g) { return g.levelCount(); });
   b.method("Init", &G::Init)
       .method("GameStory", &G::GameStory)
       .method("hidegamestory", &G::hidegamestory)
@@ -137,6 +229,7 @@ void gameControler::registerType(Registry& reg) {
       .method("pauseGame1", &G::pauseGame1)
       .method("resumeGame", &G::resumeGame)
       .method("showRewarded", &G::showRewarded)
+      .method("continueAfterReward", &G::continueAfterReward)
       .method("successAd", &G::successAd)
       .method("failAd", &G::failAd)
       .method("hideFailPopup", &G::hideFailPopup)
@@ -150,6 +243,9 @@ void gameControler::registerType(Registry& reg) {
       .method("repairCar", &G::repairCar)
       .method("resetCarFromStart", &G::resetCarFromStart)
       .method("GeneratePath", &G::GeneratePath)
+      .method("PushPlayerUpwards", &G::PushPlayerUpwards)
+      .method("hidePlayerBtn", &G::hidePlayerBtn)
+      .method("restartFromTopHieght", &G::restartFromTopHieght)
       .method("stopPlayerFalling", &G::stopPlayerFalling)
       .method("stopFallFunc", &G::stopFallFunc)
       .method("resetRestartBool", &G::resetRestartBool)

@@ -1,5 +1,6 @@
 // The level controller's end of a level: win and loss with their panels, the unlock, the coin
 // reward and its count-up, the rating prompt, pause and resume, and leaving the level.
+#include <algorithm>
 #include <charconv>
 
 #include "engine/audio/audio_source.hpp"
@@ -9,6 +10,7 @@
 #include "game/ads/mob_ads_network.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/level/course_links.hpp"
 #include "game/level/game_controler.hpp"
 
 namespace cc {
@@ -18,6 +20,8 @@ namespace {
 void setActive(const Ref<Object>& o, bool on) {
   if (Object* obj = o.get()) obj->setActive(on);
 }
+
+constexpr float kContinueSeconds = 30;
 
 MobAdsNetwork* ads() { return MobAdsNetwork::instance.get(); }
 
@@ -31,7 +35,7 @@ void gameControler::gameWinFunc() {
   if (gm.countRates <= 1) {
     gm.countRates += 1;
   } else if (engine().store().getInt(gameConstants::rateText) == 1) {
-    setPopUp(5, true);
+    setPopUp(PopUp::RateUs, true);
   }
   hideControls();
   IncreaseLevel();
@@ -44,21 +48,23 @@ void gameControler::gameWinFunc() {
   activeStars();
 }
 
+// Only the scene's own key is raised: the career's "Level", a mode's key, or none (the tutorial).
+// A mode's key reads 0 as 1; the career's is written at the first start.
 void gameControler::IncreaseLevel() {
+  if (progressKey.empty()) return;
   Store& store = engine().store();
   const int current = store.getInt(gameConstants::currentLevel);
-  const int unlocked = store.getInt(gameConstants::Level);
-  if (current == unlocked && static_cast<std::size_t>(unlocked) < gameLevels.size() && unlocked >= 0) {
-    store.setInt(gameConstants::Level, unlocked + 1);
-  }
+  int unlocked = store.getInt(progressKey);
+  if (unlocked == 0 && progressKey != gameConstants::Level) unlocked = 1;
+  if (current == unlocked && unlocked < levelCount() && unlocked >= 0) store.setInt(progressKey, unlocked + 1);
 }
 
 void gameControler::showWinPopup() {
   const int current = engine().store().getInt(gameConstants::currentLevel);
-  if (current > 0 && static_cast<std::size_t>(current) < gameLevels.size()) {
-    setPopUp(0, true);
+  if (current > 0 && current < levelCount()) {
+    setPopUp(PopUp::LevelComplete, true);
   } else {
-    setPopUp(4, true);
+    setPopUp(PopUp::LastLevelComplete, true);
   }
   if (!unlockPopups.empty()) setActive(unlockPopups[0], false);
 }
@@ -85,13 +91,13 @@ void gameControler::rateUs() {
   engine().store().setInt(gameConstants::rateText, 2);
   GameManager::Instance().countRates = 0;
   if (MobAdsNetwork* m = ads()) m->RateUs();
-  setPopUp(5, false);
+  setPopUp(PopUp::RateUs, false);
 }
 
 void gameControler::notRate() {
   playButtonSound();
   GameManager::Instance().countRates = 0;
-  setPopUp(5, false);
+  setPopUp(PopUp::RateUs, false);
 }
 
 // ---- loss ------------------------------------------------------------------------------------
@@ -102,14 +108,14 @@ void gameControler::gameOverFunc() {
     if (AudioSource* s = playerData.levelFailSound.get()) s->play();
   }
   if (gameOver) {
-    setPopUp(2, true);
+    setPopUp(PopUp::GameOver, true);
   } else if (timeOver) {
-    setPopUp(1, true);
+    setPopUp(PopUp::TimeOver, true);
   }
   hideControls();
   vibrate();
   engine().store().setInt(gameConstants::levelRestarted, 2);
-  starttime = false;
+  countdown.stop();
   invoke("showLossAd", 0.5f);
 }
 
@@ -129,8 +135,8 @@ void gameControler::pauseGame1() {
   playButtonSound();
   gamePause = true;
   hideControls();
-  starttime = false;
-  setPopUp(3, true);
+  countdown.stop();
+  setPopUp(PopUp::Pause, true);
   setAudioPaused(true);
   engine().setTimeScale(0);
 }
@@ -138,11 +144,11 @@ void gameControler::pauseGame1() {
 void gameControler::resumeGame() {
   if (!gamePause) return;
   if (timeOver || gameOver) return;
-  setPopUp(3, false);
+  setPopUp(PopUp::Pause, false);
   gamePause = false;
   setAudioPaused(false);
   showControls();
-  if (GameManager::Instance().gameMode == 0) starttime = true;
+  if (GameManager::Instance().gameMode == 0) countdown.start();
   engine().setTimeScale(1);
   playButtonSound();
 }
@@ -171,7 +177,7 @@ void gameControler::menuBtn() {
   playButtonSound();
   setAudioPaused(false);
   menuPressed = true;
-  setPopUp(6, true);
+  setPopUp(PopUp::Loading, true);
   startRoutine(loadingProcessForAd());
 }
 
@@ -190,6 +196,10 @@ Routine gameControler::loadingProcessForAd() {
 void gameControler::showRewarded() {
   playButtonSound();
   if (!gameConstants::showAds) return;
+  if (continued_) {
+    engine().log().debug("gameControler: the continue of this level is spent", "game");
+    return;
+  }
   MobAdsNetwork* m = ads();
   if (!m) {
     engine().log().error("gameControler: no ad manager; the rewarded ad cannot be shown", "game");
@@ -201,10 +211,33 @@ void gameControler::showRewarded() {
                     [self] { if (gameControler* c = self.get()) c->failAd(); });
 }
 
-void gameControler::successAd() { setPopUp(7, true); }
+void gameControler::continueAfterReward() {
+  setPopUp(PopUp::RewardGranted, false);
+  if ((!gameOver && !timeOver) || gameWin || continued_ || menuPressed) return;
+  continued_ = true;
+  playButtonSound();
+  cancelInvoke("showLossAd");
+  cancelInvoke("gameOverFunc");
+  setPopUp(PopUp::GameOver, false);
+  setPopUp(PopUp::TimeOver, false);
+  showObject(continueButton, false);
+  gameOver = false;
+  timeOver = false;
+  vibOnce = false;
+  // A quarter of the gauge, at least 30 s (never more than a full gauge): enough to reach a pump
+  // or the next gate.
+  countdown.grant(std::max(0.25f * countdown.full(), kContinueSeconds));
+  recoverTruck();
+  setAudioPaused(false);
+  showControls();
+  setTruckControl(true);
+  engine().setTimeScale(1);
+}
 
-void gameControler::failAd() { setPopUp(8, true); }
+void gameControler::successAd() { setPopUp(PopUp::RewardGranted, true); }
 
-void gameControler::hideFailPopup() { setPopUp(8, false); }
+void gameControler::failAd() { setPopUp(PopUp::RewardFailed, true); }
+
+void gameControler::hideFailPopup() { setPopUp(PopUp::RewardFailed, false); }
 
 }  // namespace cc

@@ -80,7 +80,9 @@ int trafficBand(int level) {
 }
 
 void ActiveTraffic(gameControler& gc) {
-  const int band = trafficBand(gc.levelNumber());
+  const int L = gc.levelNumber();
+  const auto& table = gc.levelTraffic;
+  const int band = table.empty() ? trafficBand(L) : (L >= 1 && static_cast<std::size_t>(L) <= table.size() ? table[static_cast<std::size_t>(L - 1)] : -1);
   if (band < 0) return;
   auto activate = [band](const std::vector<Ref<Object>>& list) {
     if (static_cast<std::size_t>(band) < list.size()) showObject(list[static_cast<std::size_t>(band)], true);
@@ -160,8 +162,7 @@ void FuelRefill(gameControler& gc) {
 
 void fuelRefillbyWatchAd(gameControler& gc) {
   showObject(gc.playerData.fuelWatchAdPopup, false);
-  gc.starttime = true;
-  gc.Timer = gc.totalTime;
+  gc.countdown.refill();
   setCanControl(truckVehicle(gc), true);
   gc.engine().setTimeScale(1);
 }

@@ -12,7 +12,7 @@ void pumpRefillSysystem::onTriggerEnter(const Contact& contact) {
   if (!isPlayer(contact.other) || IsPetrolFilling) return;
   gameControler* gc = levelController();
   if (!gc) return;
-  gc->starttime = false;
+  gc->countdown.stop();
   gc->vibOnce = false;  // the countdown's end may be handled again
   setCanControl(truckVehicle(*gc), false);
   IsPetrolFilling = true;
@@ -22,15 +22,15 @@ void pumpRefillSysystem::update() {
   if (refillAfterSomeTime || !IsPetrolFilling) return;
   gameControler* gc = levelController();
   if (!gc) return;
-  if (gc->Timer < gc->totalTime - 1) {
+  if (gc->countdown.left() < gc->countdown.full() - 1) {
     // Per frame, not per second: the longer the refill runs, the faster it goes.
     if (Distance < 1) Distance += 0.001f;
-    gc->Timer = gc->Timer + (gc->totalTime - gc->Timer) * clamp01(Distance);
+    gc->countdown.refuelToward(clamp01(Distance));
     showObject(gc->playerData.refillFuelText, true);
   } else {
     setCanControl(truckVehicle(*gc), true);
     showObject(gc->playerData.refillFuelText, false);
-    gc->starttime = true;
+    gc->countdown.start();
     IsPetrolFilling = false;
     refillAfterSomeTime = true;
     invoke("makeFillBoolFalse", 20);

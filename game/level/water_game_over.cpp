@@ -12,6 +12,7 @@ void waterGameOver::onTriggerEnter(const Contact& contact) {
   gameControler* gc = GameControler.get();
   if (!isPlayer(contact.other) || !gc || gc->gameOver || gc->gameWin) return;
   gc->gameOver = true;
+  gc->truckSunk = true;
   gc->hideControls();
   invoke("GameOver", 3);
 }

@@ -15,6 +15,7 @@
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/climb/climb_course.hpp"
 #include "game/world/world_builder.hpp"
 
 namespace cc {
@@ -42,10 +43,11 @@ bool Autopilot::plan(gameControler& gc) {
   auto* wb = engine().scene().findObjectOfType<WorldBuilder>(true);
   if (!wb || !wb->built()) return false;
   const WorldLayout& w = wb->layout();
-  const LevelSpec* spec = wb->career().level(wb->repeatFirstLevel > 0 ? 1 : gc.levelNumber());
+  const LevelSpec* spec = wb->levelSpec(gc.levelNumber());
   std::vector<std::string> chain;
   if (wb->freeMode) {
-    auto loop = WorldBuilder::freeLoop();
+    if (!spec) return false;
+    const auto& loop = spec->route;
     chain.push_back(loop.back());
     for (const auto& n : loop) {
       auto leg = w.route(chain.back(), n);
@@ -216,21 +218,27 @@ void Autopilot::update() {
     phase_ = "racing";
     return;
   }
+  if (ClimbCourse::Instance.get()) {
+    phase_ = climb_.drive(engine());
+    return;
+  }
   gameControler* gc = gameControler::Instance.get();
   if (!gc) return;
   if (!gc->stopReapeat && !gc->gameWin && !gc->gameOver) gc->hidegamestory();
+  // The autopilot drives on its own fuel plan: it declines the rewarded refuel.
+  if (Object* offer = gc->playerData.fuelWatchAdPopup.get(); offer && offer->activeSelf()) gc->hideFuelPopup();
 }
 
 void Autopilot::fixedUpdate() {
   if (race_.step(engine())) return;
   gameControler* gc = gameControler::Instance.get();
-  if (!gc) return;
+  if (!gc || ClimbCourse::Instance.get()) return;
   if (plannedFor_ != gc) {
     phase_ = plan(*gc) ? "driving" : "waiting";
   }
   VehicleController* vc = gc->TruckScipt.get();
-  if (!vc || path_.empty() || (!gc->starttime && !gc->gameWin)) {
-    if (vc && !gc->starttime) output(*vc, 0, 0, 1);
+  if (!vc || path_.empty() || (!gc->countdown.running() && !gc->gameWin)) {
+    if (vc && !gc->countdown.running()) output(*vc, 0, 0, 1);
     return;
   }
   const int level = gc->levelNumber();

@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/value_codec.hpp"
+#include "game/modes/climb/climb_autopilot.hpp"
 #include "game/modes/racing/race_autopilot.hpp"
 
 namespace cc {
@@ -51,6 +52,7 @@ class Autopilot : public Behaviour {
   RaceAutopilot race_;  // drives instead in a race scene
   Vec3 lastPos_{};
   std::string phase_ = "waiting";
+  ClimbAutopilot climb_;  // the climb course's own pilot, used in its scene
 };
 
 // Switches the autopilot on (kept across scene loads) or off; returns it (nullptr when off).

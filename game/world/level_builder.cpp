@@ -68,7 +68,7 @@ void WorldBuilder::buildLevels(Scene& holding, ComponentMaker& make) {
     const LevelSpec& spec = career_.levels()[repeatFirstLevel > 0 ? 0 : i];
     Object& level = holding.createObject("Level" + std::to_string(i + 1));
     level.setActive(false);
-    if (freeMode) buildFreeLevel(level, make);
+    if (freeMode) buildFreeLevel(level, spec, make);
     else buildLevel(level, spec, make);
     levels.push_back(&level);
   }
@@ -154,8 +154,8 @@ void WorldBuilder::buildLevel(Object& level, const LevelSpec& spec, ComponentMak
   }
 }
 
-void WorldBuilder::buildFreeLevel(Object& level, ComponentMaker& make) {
-  const auto loop = freeLoop();
+void WorldBuilder::buildFreeLevel(Object& level, const LevelSpec& spec, ComponentMaker& make) {
+  const auto& loop = spec.route;
   // No final gate: every checkpoint pays and comes back 15 s after it was passed.
   checkpointChain(level.scene(), level, layout_, loop.back(), loop, false, make);
 }

@@ -40,7 +40,7 @@ void TutorialGuide::update() {
     }
     return;
   }
-  if (!gc || !vc || !gc->starttime) return;
+  if (!gc || !vc || !gc->countdown.running()) return;
   if (step_ < 0) {
     show(0);
     startYaw_ = yawOf(vc->object());

@@ -15,6 +15,8 @@
 #include "engine/vehicle/traffic_spawner.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/level/book_reading_script.hpp"
+#include "game/level/game_controler.hpp"
 #include "game/world/component_maker.hpp"
 #include "game/world/world_parts.hpp"
 
@@ -42,9 +44,7 @@ std::vector<Vec3> offsetLane(const std::vector<Vec3>& pts, bool loop, float offs
 
 }  // namespace
 
-std::vector<std::string> WorldBuilder::freeLoop() {
-  return {"T32", "T42", "R2", "R1", "R0", "T24", "T14", "T04", "T02", "R6", "R5", "R4", "T20", "T21", "T22"};
-}
+const LevelSpec* WorldBuilder::levelSpec(int level) const { return career_.level(repeatFirstLevel > 0 ? 1 : level); }
 
 bool WorldBuilder::loadTables() {
   const std::string dir = engine().options().assetDir.string();
@@ -84,20 +84,44 @@ void WorldBuilder::awake() {
   buildTraffic();
   buildLevels(holding, make);
   placeStart();
+  writeLevelData();
   scene().adopt(holding, world, &object());
   built_ = true;
+}
+
+void WorldBuilder::writeLevelData() {
+  const std::size_t count = repeatFirstLevel > 0 ? static_cast<std::size_t>(repeatFirstLevel) : career_.levels().size();
+  std::vector<float> times, limits;
+  std::vector<int> traffic;
+  std::vector<std::string> stories;
+  for (std::size_t i = 0; i < count; ++i) {
+    const LevelSpec* spec = levelSpec(static_cast<int>(i) + 1);
+    if (!spec) break;
+    times.push_back(spec->time);
+    limits.push_back(spec->speedLimit);
+    traffic.push_back(spec->traffic);
+    stories.push_back(spec->story);
+  }
+  if (gameControler* gc = levelController.get()) {
+    gc->levelTime = times;
+    gc->playerData.LevelSpeedLimits = limits;
+    gc->levelTraffic = traffic;
+  } else {
+    engine().log().error("world: no level controller to give the level table to", "world");
+  }
+  if (BookReadingScript* story = storyReader.get()) story->story = stories;
 }
 
 void WorldBuilder::placeStart() {
   Object* pos = truckPos.get();
   if (!pos) return;
   const int level = engine().store().getInt("currentLevel");
-  const LevelSpec* spec = repeatFirstLevel > 0 ? career_.level(1) : career_.level(level);
+  const LevelSpec* spec = levelSpec(level);
   if (!spec) spec = career_.level(1);
   if (!spec) return;
   std::vector<std::string> first;
   if (freeMode) {
-    first = {freeLoop().back(), freeLoop().front()};
+    first = {spec->route.back(), spec->route.front()};
   } else {
     first = layout_.route(spec->start, spec->route.front());
   }
@@ -242,6 +266,8 @@ void WorldBuilder::registerType(Registry& reg) {
       .field("freeMode", &WorldBuilder::freeMode)
       .field("repeatFirstLevel", &WorldBuilder::repeatFirstLevel)
       .field("playerCam", &WorldBuilder::playerCam)
+      .field("levelController", &WorldBuilder::levelController)
+      .field("storyReader", &WorldBuilder::storyReader)
       .field("scenery", &WorldBuilder::scenery)
       .readOnly("built", [](const WorldBuilder& w) { return w.built(); });
 }

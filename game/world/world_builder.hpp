@@ -12,8 +12,10 @@
 
 namespace cc {
 
+class BookReadingScript;
 class Registry;
 class ComponentMaker;
+class gameControler;
 class Scene;
 
 class WorldBuilder : public Behaviour {
@@ -24,12 +26,16 @@ class WorldBuilder : public Behaviour {
   Ref<Object> levelsParent;
   Ref<Object> truckPos;
   Ref<Object> playerCam;  // its chase camera follows the chosen truck
+  // Given each level's time, speed limit, traffic band and story from the table at load: the
+  // table is their only source.
+  Ref<gameControler> levelController;
+  Ref<BookReadingScript> storyReader;
   std::vector<Ref<Object>> playerCars;
   std::vector<Ref<Object>> policeCars;
   std::vector<Ref<Object>> trafficManagers;
   std::vector<Ref<Object>> trafficSpawners;
   std::vector<Ref<Object>> environments;
-  // Free drive: every level holds the same loop of re-arming checkpoints instead of its course.
+  // Free drive: every level holds a loop of re-arming checkpoints (the table level's route).
   bool freeMode = false;
   // The driving school: every level object holds the table's first level (this many of them).
   int repeatFirstLevel = 0;
@@ -41,8 +47,8 @@ class WorldBuilder : public Behaviour {
   const WorldLayout& layout() const { return layout_; }
   const CareerTable& career() const { return career_; }
   const std::vector<TruckSpec>& trucks() const { return trucks_; }
-  // The free-drive loop of checkpoint nodes.
-  static std::vector<std::string> freeLoop();
+  // The level table entry a level object holds (the first one in every slot when repeated).
+  const LevelSpec* levelSpec(int level) const;
 
   static void registerType(Registry& reg);
 
@@ -54,8 +60,9 @@ class WorldBuilder : public Behaviour {
   void buildTraffic();
   void buildLevels(Scene& holding, ComponentMaker& make);
   void buildLevel(Object& level, const LevelSpec& spec, ComponentMaker& make);
-  void buildFreeLevel(Object& level, ComponentMaker& make);
+  void buildFreeLevel(Object& level, const LevelSpec& spec, ComponentMaker& make);
   void placeStart();
+  void writeLevelData();
 
   WorldLayout layout_;
   CareerTable career_;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/anim/animator_controller.hpp"
 #include "engine/data/scene_loader.hpp"
 #include "engine/modules.hpp"
 #include "game/game_types.hpp"
@@ -42,17 +43,33 @@ TEST_F(DataFiles, EverySceneOfTheListLoadsAndRuns) {
 
 TEST_F(DataFiles, EveryPrefabBuilds) {
   const fs::path dir = fs::path(CC_ASSET_DIR) / "prefabs";
-  if (!fs::exists(dir)) GTEST_SKIP() << "no prefabs";
+  ASSERT_TRUE(fs::exists(dir)) << "the driving scenes are built from prefabs";
+  const auto firstLine = engine->log().nextIndex();
   auto* loader = static_cast<SceneLoader*>(engine->scenes().source());
   int count = 0;
-  for (const auto& entry : fs::directory_iterator(dir)) {
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
     if (entry.path().extension() != ".json") continue;
     std::string err;
-    Object* o = loader->instantiatePrefab(*engine, engine->scene(), entry.path().stem().string(), nullptr, err);
-    EXPECT_NE(o, nullptr) << err;
+    const std::string name = fs::relative(entry.path(), dir).replace_extension().generic_string();
+    Object* o = loader->instantiatePrefab(*engine, engine->scene(), name, nullptr, err);
+    EXPECT_NE(o, nullptr) << name << ": " << err;
     ++count;
   }
-  SUCCEED() << count << " prefabs";
+  EXPECT_GE(count, 6);
+  for (const auto& line : engine->log().since(firstLine)) EXPECT_NE(line.category, "data") << line.text;
+}
+
+TEST_F(DataFiles, EveryAnimatorControllerReads) {
+  const fs::path dir = fs::path(CC_ASSET_DIR) / "animators";
+  if (!fs::exists(dir)) GTEST_SKIP() << "no animators";
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    Json j = Json::parse(in, nullptr, false);
+    AnimatorController c;
+    std::string err;
+    EXPECT_TRUE(AnimatorController::fromJson(j, c, err)) << entry.path() << ": " << err;
+  }
 }
 
 TEST_F(DataFiles, EveryJsonFileUnderAssetsParses) {

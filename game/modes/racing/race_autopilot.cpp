@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
+#include "game/modes/racing/add_nos_value.hpp"
 #include "game/modes/racing/race_director.hpp"
 
 namespace cc {
@@ -16,6 +17,8 @@ bool RaceAutopilot::inRace(Engine& engine) {
     sceneKey_ = &scene;
     director_ = scene.findObjectOfType<RaceDirector>(true);
     hint_ = 0;
+    pickups_.clear();
+    for (AddNosValue* n : scene.findObjectsOfType<AddNosValue>()) pickups_.emplace_back(&n->object());
   }
   return director_.get() != nullptr;
 }
@@ -35,6 +38,23 @@ float RaceAutopilot::plannedSpeed(const RaceDirector& d, float s, float topKmh) 
   return target * 3.6f;
 }
 
+float RaceAutopilot::laneFor(const RaceDirector& d, float s) {
+  const RaceRoute& r = d.route();
+  for (const auto& ref : pickups_) {
+    const Object* p = ref.get();
+    if (!p || !p->activeInHierarchy()) continue;
+    const Vec3 at = p->transform().position();
+    const float sp = r.project(at);
+    const float ahead = r.wrap(sp - s);
+    // Eases over to it from 90 m out, so the car is not thrown sideways at speed.
+    if (ahead > 5 && ahead < 90) {
+      const float lateral = std::clamp(dot(at - r.pointAt(sp), r.rightAt(sp)), -4.0f, 4.0f);
+      return lateral * std::clamp((90 - ahead) / 50, 0.0f, 1.0f);
+    }
+  }
+  return 0;
+}
+
 bool RaceAutopilot::step(Engine& engine) {
   if (!inRace(engine)) return false;
   RaceDirector& d = *director_;
@@ -50,7 +70,7 @@ bool RaceAutopilot::step(Engine& engine) {
   const float s = r.project(pos, hint_);
   const float v = vc->forwardSpeedKmh();
   const float look = std::clamp(7 + std::fabs(v) / 3.6f * 0.7f, 8.0f, 26.0f);
-  const Vec3 aim = r.pointAt(s + look);
+  const Vec3 aim = r.pointAt(s + look) + r.rightAt(s + look) * laneFor(d, s);
   const Vec3 local = car->transform().inverseTransformDirection(Vec3{aim.x - pos.x, 0, aim.z - pos.z});
   const float maxSteer = std::max(10.0f, vc->settings().maxSteerDeg);
   const float steer = std::clamp(std::atan2(local.x, std::max(0.5f, local.z)) * kRad2Deg / maxSteer * 1.4f, -1.0f, 1.0f);

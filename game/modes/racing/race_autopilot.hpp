@@ -3,12 +3,14 @@
 // the player's car, as fast as each bend ahead allows, and holds still before the start and
 // after the finish.
 #include <cstddef>
+#include <vector>
 
 #include "engine/core/ref.hpp"
 
 namespace cc {
 
 class Engine;
+class Object;
 class RaceDirector;
 class VehicleController;
 
@@ -24,10 +26,13 @@ class RaceAutopilot {
 
  private:
   float plannedSpeed(const RaceDirector& d, float s, float topKmh) const;
+  // Metres right of the racing line to aim at: toward a nitro canister a little way ahead.
+  float laneFor(const RaceDirector& d, float s);
   Ref<RaceDirector> director_;
   const void* sceneKey_ = nullptr;
   std::size_t hint_ = 0;
   float stuck_ = 0, reversing_ = 0;
+  std::vector<Ref<Object>> pickups_;
 };
 
 }  // namespace cc

@@ -73,6 +73,10 @@ void RaceDirector::release(Racer& r) {
   r.released = true;
   if (over_ && r.isPlayer) return;
   hold(*r.object, true);
+  // The player's controls and the map come up with the green light.
+  if (r.isPlayer) {
+    if (gameControler* gc = gameControler::Instance.get()) gc->showControls();
+  }
 }
 
 void RaceDirector::track(Racer& r) {

@@ -216,7 +216,14 @@ TEST(AnimatorControllerJson, ErrorsNameThePath) {
       {R"({"layers": [{"states": [{"name": "A", "transitions": [{"exit": true}]}]}]})",
        "layers[0].states[0].transitions[0].exit: only states inside a sub-state machine can exit"},
       {R"({"layers": [{"states": [{"name": "A", "motions": [{"type": "wobble"}]}]}]})",
-       "layers[0].states[0].motions[0].type: expected \"bob\", \"swing\", \"spin\" or \"pulse\""},
+       "layers[0].states[0].motions[0].type: expected \"bob\", \"swing\", \"spin\", \"pulse\" or \"keys\""},
+      {R"({"layers": [{"states": [{"name": "A", "motions": [{"type": "keys"}]}]}]})", "layers[0].states[0].motions[0].keys: missing"},
+      {R"({"layers": [{"states": [{"name": "A", "motions": [{"type": "keys", "keys": [[0.5, 1, 2, 3], [0.2, 0, 0, 0]]}]}]}]})",
+       "layers[0].states[0].motions[0].keys[1]: times must not go down"},
+      {R"({"layers": [{"states": [{"name": "A", "motions": [{"type": "keys", "keys": [[1.5, 1, 2, 3]]}]}]}]})",
+       "layers[0].states[0].motions[0].keys[0]: time must be within 0..1"},
+      {R"({"layers": [{"states": [{"name": "A", "motions": [{"type": "bob", "keys": [[0, 1, 2, 3]]}]}]}]})",
+       "layers[0].states[0].motions[0].keys: only a \"keys\" motion has keys"},
       {R"({"layers": [{"states": [{"name": "A", "lenght": 2}]}]})", "layers[0].states[0].lenght: unknown field"},
       {R"({"layers": [{"default": "Z", "states": [{"name": "A"}]}]})", "layers[0].default: unknown state \"Z\""},
       {R"({"layers": [{"machines": [{"name": "M"}]}]})", "layers[0].machines[0]: a state machine needs at least one state"},
@@ -233,15 +240,35 @@ TEST(AnimatorControllerJson, ErrorsNameThePath) {
 }
 
 TEST(ProceduralMotionTest, WavesSpinsAndHeldEnds) {
-  ProceduralMotion bob{MotionKind::Bob, "Body", {0, 2, 0}, 0.5f, 1, 0};
+  ProceduralMotion bob{MotionKind::Bob, "Body", {0, 2, 0}, 0.5f, 1, 0, {}, false};
   EXPECT_NEAR(evaluateMotion(bob, 0.25f, true).position.y, 0.5f, 1e-5f);
   EXPECT_NEAR(evaluateMotion(bob, 1.25f, true).position.y, 0.5f, 1e-5f);  // loops
   EXPECT_NEAR(evaluateMotion(bob, 0.75f, true).position.y, -0.5f, 1e-5f);
-  ProceduralMotion spin{MotionKind::Spin, "", {0, 1, 0}, 0, 2, 0};
+  ProceduralMotion spin{MotionKind::Spin, "", {0, 1, 0}, 0, 2, 0, {}, false};
   EXPECT_NEAR(evaluateMotion(spin, 0.5f, true).euler.y, 360.0f, 1e-3f);
   EXPECT_NEAR(evaluateMotion(spin, 3.0f, false).euler.y, 720.0f, 1e-3f);  // held at its end
-  ProceduralMotion pulse{MotionKind::Pulse, "", {0, 1, 0}, 0.1f, 1, 0.25f};
+  ProceduralMotion pulse{MotionKind::Pulse, "", {0, 1, 0}, 0.1f, 1, 0.25f, {}, false};
   EXPECT_NEAR(evaluateMotion(pulse, 0, true).scale, 0.1f, 1e-5f);
+}
+
+TEST(ProceduralMotionTest, KeysInterpolateHoldAndLoop) {
+  ProceduralMotion k;
+  k.kind = MotionKind::Keys;
+  k.keys = {{0.2f, {10, 0, 0}}, {0.6f, {-30, 4, 0}}};
+  struct Case {
+    float time;
+    bool loop;
+    float x;
+  };
+  const Case cases[] = {{0, true, 10}, {0.4f, true, -10}, {0.6f, true, -30}, {0.9f, true, -30},
+                        {1.4f, true, -10}, {3, false, -30}, {-1, false, 10}};
+  for (const Case& c : cases) {
+    MotionOffset o = evaluateMotion(k, c.time, c.loop);
+    EXPECT_NEAR(o.euler.x, c.x, 1e-4f) << c.time;
+    EXPECT_EQ(o.position, Vec3{}) << "keys turn unless they move";
+  }
+  k.move = true;
+  EXPECT_NEAR(evaluateMotion(k, 0.6f, true).position.y, 4, 1e-5f);
 }
 
 }  // namespace

@@ -113,6 +113,28 @@ TEST_F(LoaderTest, PrefabsWithOverridesAndInnerReferences) {
   EXPECT_TRUE(c->activeInHierarchy());
 }
 
+TEST_F(LoaderTest, APrefabsInnerObjectsAreOverlaidByNameOrAdded) {
+  write("prefabs/panel.json", R"({"name": "Panel", "children": [
+    {"name": "Box", "children": [{"name": "Title", "tag": "Old", "components": [{"type": "Recorder", "counter": 1}]},
+                                 {"name": "Ok"}]}]})");
+  boot();
+  ASSERT_EQ(load(R"({"objects": [
+    {"prefab": "panel", "name": "Panel", "children": [
+      {"name": "Box", "children": [{"name": "Title", "components": [{"type": "Recorder", "counter": 7}]},
+                                   {"name": "Hint", "layer": 3}]}]},
+    {"prefab": "panel", "name": "Plain"}
+  ]})"), "");
+  Object* box = engine->find("Panel/Box");
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->childCount(), 3u) << "Title overlaid, Ok kept, Hint added";
+  EXPECT_EQ(engine->find("Panel/Box/Title")->tag(), "Old");
+  EXPECT_EQ(engine->find("Panel/Box/Title")->getComponent<test::Recorder>()->counter, 7);
+  EXPECT_NE(engine->find("Panel/Box/Ok"), nullptr);
+  EXPECT_EQ(engine->find("Panel/Box/Hint")->layer(), 3);
+  EXPECT_EQ(engine->find("Plain/Box/Title")->getComponent<test::Recorder>()->counter, 1);
+  EXPECT_EQ(engine->find("Plain/Box")->childCount(), 2u);
+}
+
 TEST_F(LoaderTest, SceneSwitchAtFrameEndAndBackgroundLoadWithProgress) {
   boot();
   write("scenes/second.json", R"({"objects": [{"name": "Second"}]})");

@@ -125,7 +125,7 @@ class CourseTest : public ::testing::Test {
   void trigger(const std::string& target, ContactEvent event = ContactEvent::TriggerEnter) {
     trigger(obj(target), truck(), event);
   }
-  bool popUp(int i) { return gc().popUpActive(i); }
+  bool popUp(int i) { return gc().popUpActive(static_cast<PopUp>(i)); }
 
   std::unique_ptr<Engine> engine_;
   std::filesystem::path dataDir_;

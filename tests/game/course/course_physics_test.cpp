@@ -50,12 +50,12 @@ TEST_F(CoursePhysicsTest, DrivingIntoTheWaterLosesTheLevelThreeSecondsLater) {
 }
 
 TEST_F(CoursePhysicsTest, DrivingIntoThePumpHoldsTheTruckAndRefills) {
-  gc().Timer = 100;
+  gc().countdown.setLeft(100);
   placeTruck({40, 0, -25});
-  ASSERT_TRUE(driveUntil([&] { return !gc().starttime; }, 10));
+  ASSERT_TRUE(driveUntil([&] { return !gc().countdown.running(); }, 10));
   EXPECT_FALSE(truckVc().canControl());
-  EXPECT_TRUE(driveUntil([&] { return gc().starttime; }, 10));  // full again: released
-  EXPECT_GE(gc().Timer, gc().totalTime - 1.05f);
+  EXPECT_TRUE(driveUntil([&] { return gc().countdown.running(); }, 10));  // full again: released
+  EXPECT_GE(gc().countdown.left(), gc().countdown.full() - 1.05f);
   EXPECT_TRUE(truckVc().canControl());
 }
 

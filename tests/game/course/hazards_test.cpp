@@ -71,26 +71,26 @@ TEST_F(HazardTest, HitAfterTheLevelIsDecidedOnlyPausesTheChase) {
 
 TEST_F(HazardTest, PumpFromTenSecondsOfSixtyRefillsThenLocksForTwentySeconds) {
   load();
-  gc().totalTime = 60;
-  gc().Timer = 10;
+  gc().countdown.setFull(60);
+  gc().countdown.setLeft(10);
   auto& pump = *obj("Levels/Level1/Pump").getComponent<pumpRefillSysystem>();
   trigger("Levels/Level1/Pump");
-  EXPECT_FALSE(gc().starttime);
+  EXPECT_FALSE(gc().countdown.running());
   EXPECT_FALSE(controlled());
   EXPECT_TRUE(engine().log().contains("Player"));
-  float last = gc().Timer;
+  float last = gc().countdown.left();
   int frames = 0;
-  while (!gc().starttime && frames < 1000) {
+  while (!gc().countdown.running() && frames < 1000) {
     step(1);
     ++frames;
-    if (!gc().starttime) {
-      EXPECT_GE(gc().Timer, last);  // only rises while held
+    if (!gc().countdown.running()) {
+      EXPECT_GE(gc().countdown.left(), last);  // only rises while held
       EXPECT_TRUE(gc().playerData.refillFuelText->activeSelf());
     }
-    last = gc().Timer;
+    last = gc().countdown.left();
   }
   ASSERT_LT(frames, 1000);
-  EXPECT_GE(gc().Timer, 59.0f - 0.05f);
+  EXPECT_GE(gc().countdown.left(), 59.0f - 0.05f);
   EXPECT_TRUE(controlled());
   EXPECT_FALSE(gc().playerData.refillFuelText->activeSelf());
   EXPECT_TRUE(pump.refillAfterSomeTime);
@@ -100,32 +100,32 @@ TEST_F(HazardTest, PumpFromTenSecondsOfSixtyRefillsThenLocksForTwentySeconds) {
   // During the lock the pump still holds the truck but does not refill.
   advance(5);
   trigger("Levels/Level1/Pump");
-  EXPECT_FALSE(gc().starttime);
-  const float held = gc().Timer;
+  EXPECT_FALSE(gc().countdown.running());
+  const float held = gc().countdown.left();
   advance(10);
-  EXPECT_FLOAT_EQ(gc().Timer, held);
+  EXPECT_FLOAT_EQ(gc().countdown.left(), held);
   EXPECT_FLOAT_EQ(pump.Distance, distance);
   advance(5.2);
   EXPECT_FALSE(pump.refillAfterSomeTime);
   step(2);
-  EXPECT_GT(gc().Timer, held);
+  EXPECT_GT(gc().countdown.left(), held);
 }
 
 TEST_F(HazardTest, PumpWithinOneSecondOfFullReleasesOnTheNextFrame) {
   load();
-  gc().totalTime = 60;
-  gc().Timer = 59.5f;
+  gc().countdown.setFull(60);
+  gc().countdown.setLeft(59.5f);
   trigger("Levels/Level1/Pump");
   EXPECT_FALSE(controlled());
   step(1);
   EXPECT_TRUE(controlled());
-  EXPECT_TRUE(gc().starttime);
+  EXPECT_TRUE(gc().countdown.running());
   EXPECT_TRUE(obj("Levels/Level1/Pump").getComponent<pumpRefillSysystem>()->refillAfterSomeTime);
 }
 
 TEST_F(HazardTest, WaterOneSecondBeforeTheCountdownEndsLosesThroughTheWater) {
   load();
-  gc().Timer = 2.0f;
+  gc().countdown.setLeft(2.0f);
   const int vibrations = engine().platform().vibrationCount();
   trigger("Levels/Level1/Water");
   EXPECT_TRUE(gc().gameOver);
@@ -277,7 +277,7 @@ TEST_F(HazardTest, PointChainCountsDownAndWinsNineSecondsAfterTheLast) {
   }
   EXPECT_NE(engine().find("Effect1"), nullptr);  // the first point's effect stays in the world
   EXPECT_TRUE(gc().gameWin);
-  EXPECT_FALSE(gc().starttime);
+  EXPECT_FALSE(gc().countdown.running());
   advance(8.9);
   EXPECT_FALSE(popUp(0));
   advance(0.2);

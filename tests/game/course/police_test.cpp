@@ -90,31 +90,31 @@ TEST_F(PoliceTest, ResetHoldsTheSpeedCheck) {
 
 TEST_F(PoliceTest, RewardedRefuelFillsTheGaugeAndRestartsTheCountdown) {
   load();
-  gc().Timer = 5;
-  gc().starttime = false;
+  gc().countdown.setLeft(5);
+  gc().countdown.setRunning(false);
   gc().TruckScipt->setCanControl(false);
   activeFuelWatchAdPopup(gc());
   EXPECT_TRUE(gc().playerData.fuelWatchAdPopup->activeSelf());
   EXPECT_FLOAT_EQ(engine().clock().timeScale, 0.0f);
   fuelRefillbyWatchAd(gc());
   EXPECT_FALSE(gc().playerData.fuelWatchAdPopup->activeSelf());
-  EXPECT_FLOAT_EQ(gc().Timer, gc().totalTime);
-  EXPECT_TRUE(gc().starttime);
+  EXPECT_FLOAT_EQ(gc().countdown.left(), gc().countdown.full());
+  EXPECT_TRUE(gc().countdown.running());
   EXPECT_TRUE(gc().TruckScipt->canControl());
   EXPECT_FLOAT_EQ(engine().clock().timeScale, 1.0f);
   step(1);
-  EXPECT_LT(gc().Timer, gc().totalTime);  // counting down again
+  EXPECT_LT(gc().countdown.left(), gc().countdown.full());  // counting down again
 }
 
 TEST_F(PoliceTest, RefuelWithoutAnAdShowsTheNoConnectionPanelAndKeepsTheOffer) {
   load();
   engine().platform().setForcedOffline(true);
-  gc().Timer = 5;
+  gc().countdown.setLeft(5);
   gc().activeFuelWatchAdPopup();
   gc().FuelRefill();
   EXPECT_TRUE(gc().playerData.noInternetPopup->activeSelf());
   EXPECT_TRUE(gc().playerData.fuelWatchAdPopup->activeSelf());
-  EXPECT_FLOAT_EQ(gc().Timer, 5.0f);
+  EXPECT_FLOAT_EQ(gc().countdown.left(), 5.0f);
   EXPECT_FLOAT_EQ(engine().clock().timeScale, 0.0f);
   gc().hideInternetPopup();
   EXPECT_FALSE(gc().playerData.noInternetPopup->activeSelf());
@@ -134,13 +134,13 @@ TEST_F(PoliceTest, RewardedAdWatchedThroughTheAdManagerRefuels) {
   step(1);
   ASSERT_EQ(sdk.next("rewarded.loaded"), "");
   step(1);
-  gc().Timer = 3;
+  gc().countdown.setLeft(3);
   gc().activeFuelWatchAdPopup();
   gc().FuelRefill();
-  EXPECT_FLOAT_EQ(gc().Timer, 3.0f);  // nothing until the reward is earned
+  EXPECT_FLOAT_EQ(gc().countdown.left(), 3.0f);  // nothing until the reward is earned
   ASSERT_EQ(sdk.next("rewarded.earnedReward"), "");
   step(1);
-  EXPECT_FLOAT_EQ(gc().Timer, gc().totalTime);
+  EXPECT_FLOAT_EQ(gc().countdown.left(), gc().countdown.full());
   EXPECT_FALSE(gc().playerData.fuelWatchAdPopup->activeSelf());
   EXPECT_FALSE(gc().playerData.noInternetPopup->activeSelf());
   EXPECT_FLOAT_EQ(engine().clock().timeScale, 1.0f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_service.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/store/store.hpp"
 #include "game/ads/mob_ads_network.hpp"
@@ -95,10 +96,10 @@ TEST_F(LevelOutcomeTest, RatingPromptFromTheThirdWinUntilAnsweredAndAgainThreeWi
     for (int w = 1; w <= 6; ++w) {
       openLevel(2);
       win();
-      if (gc().popUpActive(5)) prompted.push_back(w);
+      if (gc().popUpActive(PopUp::RateUs)) prompted.push_back(w);
       if (w == k.refuseOnWin) {
         gc().notRate();
-        EXPECT_FALSE(gc().popUpActive(5));
+        EXPECT_FALSE(gc().popUpActive(PopUp::RateUs));
       }
     }
     EXPECT_EQ(prompted, k.promptedOn) << k.name;
@@ -109,14 +110,14 @@ TEST_F(LevelOutcomeTest, RatingPromptFromTheThirdWinUntilAnsweredAndAgainThreeWi
     openLevel(2);
     win();
   }
-  ASSERT_TRUE(gc().popUpActive(5));
+  ASSERT_TRUE(gc().popUpActive(PopUp::RateUs));
   gc().rateUs();
   EXPECT_EQ(store().getInt("rate"), 2);
   EXPECT_EQ(engine->platform().lastUrl(), "market://details?id=com.cargochase.game");
   for (int w = 1; w <= 4; ++w) {
     openLevel(2);
     win();
-    EXPECT_FALSE(gc().popUpActive(5));
+    EXPECT_FALSE(gc().popUpActive(PopUp::RateUs));
   }
 }
 
@@ -140,7 +141,7 @@ TEST_F(LevelOutcomeTest, LosingWindowFocusPausesARunningLevelOnly) {
 
 TEST_F(LevelOutcomeTest, PauseBeforeTheCountdownThenResumeInCareerStartsIt) {
   openLevel(2);
-  ASSERT_FALSE(gc().starttime);
+  ASSERT_FALSE(gc().countdown.running());
   gc().pauseGame1();
   EXPECT_TRUE(gc().gamePause);
   EXPECT_EQ(popUpShown(), 3);
@@ -150,12 +151,12 @@ TEST_F(LevelOutcomeTest, PauseBeforeTheCountdownThenResumeInCareerStartsIt) {
   gc().resumeGame();
   EXPECT_FALSE(gc().gamePause);
   EXPECT_EQ(popUpShown(), -1);
-  EXPECT_TRUE(gc().starttime);
+  EXPECT_TRUE(gc().countdown.running());
   EXPECT_EQ(timeScale(), 1);
   EXPECT_FALSE(GameManager::Instance().hideController);
-  const float before = gc().Timer;
+  const float before = gc().countdown.left();
   frames(10);
-  EXPECT_LT(gc().Timer, before);
+  EXPECT_LT(gc().countdown.left(), before);
 }
 
 TEST_F(LevelOutcomeTest, PauseInFreeModeLeavesTheCountdownStoppedAfterResume) {
@@ -165,10 +166,10 @@ TEST_F(LevelOutcomeTest, PauseInFreeModeLeavesTheCountdownStoppedAfterResume) {
   frames(5);
   gc().pauseGame1();
   gc().resumeGame();
-  EXPECT_FALSE(gc().starttime);
-  const float held = gc().Timer;
+  EXPECT_FALSE(gc().countdown.running());
+  const float held = gc().countdown.left();
   frames(30);
-  EXPECT_FLOAT_EQ(gc().Timer, held);
+  EXPECT_FLOAT_EQ(gc().countdown.left(), held);
 }
 
 TEST_F(LevelOutcomeTest, LossShowsThePanelAtOnceAndFreezesTimeHalfASecondLater) {
@@ -179,7 +180,7 @@ TEST_F(LevelOutcomeTest, LossShowsThePanelAtOnceAndFreezesTimeHalfASecondLater) 
   lose();
   EXPECT_EQ(popUpShown(), 2);
   EXPECT_EQ(store().getInt("levelRestarted"), 2);
-  EXPECT_FALSE(gc().starttime);
+  EXPECT_FALSE(gc().countdown.running());
   EXPECT_EQ(timeScale(), 1);
   seconds(0.45f);
   EXPECT_EQ(timeScale(), 1);
@@ -242,7 +243,7 @@ TEST_F(LevelOutcomeTest, MenuFromTheFrozenLossPanelStillReachesTheMenu) {
   ASSERT_EQ(timeScale(), 0);
   gc().menuBtn();
   EXPECT_TRUE(gc().menuPressed);
-  EXPECT_TRUE(gc().popUpActive(6));
+  EXPECT_TRUE(gc().popUpActive(PopUp::Loading));
   gc().gameOverFunc();  // a loss after the menu is ignored
   EXPECT_FALSE(gc().isInvoking("showLossAd"));
   seconds(4.2f);
@@ -253,9 +254,9 @@ TEST_F(LevelOutcomeTest, RewardedOfferShowsTheGrantedOrFailedPanel) {
   openLevel(2);
   lose();
   gc().showRewarded();  // no ad loaded: failure at once
-  EXPECT_TRUE(gc().popUpActive(8));
+  EXPECT_TRUE(gc().popUpActive(PopUp::RewardFailed));
   gc().hideFailPopup();
-  EXPECT_FALSE(gc().popUpActive(8));
+  EXPECT_FALSE(gc().popUpActive(PopUp::RewardFailed));
   MobAdsNetwork* ads = MobAdsNetwork::instance.get();
   ASSERT_NE(ads, nullptr);
   ads->InitializeAds();
@@ -266,8 +267,62 @@ TEST_F(LevelOutcomeTest, RewardedOfferShowsTheGrantedOrFailedPanel) {
   gc().showRewarded();
   ASSERT_EQ(sdk().next("rewarded.earnedReward"), "");
   frames(1);
-  EXPECT_TRUE(gc().popUpActive(7));
-  EXPECT_FALSE(gc().popUpActive(8));
+  EXPECT_TRUE(gc().popUpActive(PopUp::RewardGranted));
+  EXPECT_FALSE(gc().popUpActive(PopUp::RewardFailed));
+}
+
+// A mode scene: the controller with its pop-ups and a level table's times, and no truck, fuel,
+// police or level objects.
+constexpr const char* kModeScene = R"({"objects": [
+  {"name": "PopUps", "children": [
+    {"name": "P0", "active": false}, {"name": "P1", "active": false}, {"name": "P2", "active": false},
+    {"name": "P3", "active": false}, {"name": "P4", "active": false}, {"name": "P5", "active": false},
+    {"name": "P6", "active": false}, {"name": "P7", "active": false}, {"name": "P8", "active": false}]},
+  {"name": "Time", "components": [{"type": "Text"}]},
+  {"name": "btnSound", "components": [{"type": "AudioSource", "clip": "button_click", "playOnAwake": false}]},
+  {"name": "GameController", "components": [{"type": "gameControler", "progressKey": "ClimbLevel", "sceneGameMode": 0,
+    "levelTime": [40, 50, 60], "timetxt": "Time",
+    "popUps": ["PopUps/P0", "PopUps/P1", "PopUps/P2", "PopUps/P3", "PopUps/P4", "PopUps/P5", "PopUps/P6", "PopUps/P7", "PopUps/P8"]}]}
+]})";
+
+struct ModeSceneTest : LevelOutcomeTest {
+  void openMode(int level) {
+    store().setInt("currentLevel", level);
+    std::string err;
+    auto scene = engine->scenes().source()->build(*engine, "mode", 99, kModeScene, err);
+    ASSERT_NE(scene, nullptr) << err;
+    engine->scenes().switchTo(std::move(scene));
+    frames(1);
+  }
+};
+
+TEST_F(ModeSceneTest, TheControllerRunsAModeWithoutTruckAndRaisesOnlyItsKey) {
+  store().setInt("Level", 4);
+  const auto firstLine = engine->log().nextIndex();
+  openMode(1);  // "ClimbLevel" 0 reads as 1
+  gc().hidegamestory();
+  seconds(2);
+  EXPECT_TRUE(gc().countdown.running());
+  EXPECT_EQ(text("Time"), "00:38");
+  win();
+  EXPECT_EQ(store().getInt("ClimbLevel"), 2);
+  EXPECT_EQ(store().getInt("Level"), 4) << "the career's key is the career's alone";
+  EXPECT_EQ(popUpShown(), 0);
+  for (const auto& line : engine->log().since(firstLine)) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+
+  openMode(3);
+  win();
+  EXPECT_EQ(store().getInt("ClimbLevel"), 2) << "an older level unlocks nothing";
+  EXPECT_EQ(popUpShown(), 4) << "the mode's last level";
+
+  openMode(7);
+  EXPECT_EQ(gc().levelNumber(), 3);
+  EXPECT_TRUE(engine->log().contains("gameControler: level 7 is beyond the 3 levels of this scene; playing level 3"));
+  gc().hidegamestory();
+  gc().countdown.setLeft(0.5f);
+  frames(2);
+  EXPECT_TRUE(gc().gameOver);
+  EXPECT_EQ(popUpShown(), 2);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ TEST_F(LevelStartTest, SetUpActivatesTheLevelPlacesTheTruckAndResetsTheSharedSta
   EXPECT_EQ(c.gameLevels.size(), 5u);
   EXPECT_TRUE(active("Levels/Level2"));
   EXPECT_FALSE(active("Levels/Level1"));
-  EXPECT_FLOAT_EQ(c.totalTime, 150);
-  EXPECT_FLOAT_EQ(c.Timer, 150);
+  EXPECT_FLOAT_EQ(c.countdown.full(), 150);
+  EXPECT_FLOAT_EQ(c.countdown.left(), 150);
   EXPECT_EQ(text("Canvas/Hud/SpeedLimit"), "45.5");
   Object& truck = at("Vehicles/Truck");
   EXPECT_TRUE(truck.activeSelf());
@@ -58,16 +58,25 @@ TEST_F(LevelStartTest, SetUpActivatesTheLevelPlacesTheTruckAndResetsTheSharedSta
   EXPECT_EQ(store().getInt("rate"), 1);
   // First frame: the story is up, the controls hidden and the countdown stopped.
   EXPECT_TRUE(active("Canvas/Story"));
-  EXPECT_FALSE(c.starttime);
+  EXPECT_FALSE(c.countdown.running());
   EXPECT_TRUE(gm.hideController);
   EXPECT_FALSE(canvasOn(*this, "Canvas/Controls"));
   EXPECT_TRUE(canvasOn(*this, "Canvas/Extras")) << "element 1 is not touched";
   EXPECT_FALSE(canvasOn(*this, "Canvas/Map"));
 }
 
-TEST_F(LevelStartTest, OutOfRangeLevelIsReportedAndLeavesTheSetUpIncomplete) {
+TEST_F(LevelStartTest, ALevelBeyondTheSceneIsPlayedAsItsLastWithOneLine) {
   openLevel(9);
-  EXPECT_TRUE(engine->log().contains("gameControler: level 9 has no level object, time or speed limit (5 levels); the level is not set up"));
+  EXPECT_TRUE(engine->log().contains("gameControler: level 9 is beyond the 5 levels of this scene; playing level 5"));
+  EXPECT_EQ(gc().levelNumber(), 5);
+  EXPECT_TRUE(active("Levels/Level5"));
+  EXPECT_TRUE(active("Vehicles/Truck"));
+}
+
+TEST_F(LevelStartTest, ALevelWithoutATimeIsReportedAndLeavesTheSetUpIncomplete) {
+  store().setInt("currentLevel", 0);
+  reopen();
+  EXPECT_TRUE(engine->log().contains("gameControler: level 0 has no level object or time (5 levels); the level is not set up"));
   EXPECT_FALSE(active("Vehicles/Truck"));
   frames(3);  // the frame loop still runs without a level
 }
@@ -88,7 +97,7 @@ TEST_F(LevelStartTest, CountdownDisplayAndLossWhenOneSecondOrLessRemains) {
     openLevel(3);
     gc().hidegamestory();
     const int vibrations = engine->platform().vibrationCount();
-    gc().Timer = k.timer;
+    gc().countdown.setLeft(k.timer);
     frames(1);
     EXPECT_EQ(text("Canvas/Hud/Time"), k.shown) << k.timer;
     EXPECT_EQ(gc().gameOver, k.lost) << k.timer;
@@ -98,10 +107,10 @@ TEST_F(LevelStartTest, CountdownDisplayAndLossWhenOneSecondOrLessRemains) {
     EXPECT_EQ(engine->platform().vibrationCount() - vibrations, k.lost && k.vibSetting == 1 ? 2 : 0) << k.timer;
     if (k.lost) {
       EXPECT_FALSE(gc().TruckScipt->canControl());
-      EXPECT_FALSE(gc().starttime) << "the loss stops the countdown";
+      EXPECT_FALSE(gc().countdown.running()) << "the loss stops the countdown";
     }
     Image* fuel = at("Canvas/Hud/Fuel").getComponent<Image>();
-    EXPECT_NEAR(fuel->fillAmount, std::min(1.0f, gc().Timer / 180.0f), 1e-4) << k.timer;
+    EXPECT_NEAR(fuel->fillAmount, std::min(1.0f, gc().countdown.left() / 180.0f), 1e-4) << k.timer;
   }
 }
 
@@ -110,7 +119,7 @@ TEST_F(LevelStartTest, ClosingTheStoryTwiceStartsTheCountdownOnceAndShowsTheTuto
   gameControler& c = gc();
   const std::size_t clicks = starts("button_click");
   c.hidegamestory();
-  EXPECT_TRUE(c.starttime);
+  EXPECT_TRUE(c.countdown.running());
   EXPECT_FALSE(active("Canvas/Story"));
   EXPECT_TRUE(canvasOn(*this, "Canvas/Controls"));
   EXPECT_TRUE(canvasOn(*this, "Canvas/Tutorial"));
@@ -120,9 +129,9 @@ TEST_F(LevelStartTest, ClosingTheStoryTwiceStartsTheCountdownOnceAndShowsTheTuto
   EXPECT_EQ(starts("button_click"), clicks + 1);
 
   c.hideControls();
-  c.Timer = 50;
+  c.countdown.setLeft(50);
   c.hidegamestory();
-  EXPECT_FLOAT_EQ(c.Timer, 50);
+  EXPECT_FLOAT_EQ(c.countdown.left(), 50);
   EXPECT_FALSE(canvasOn(*this, "Canvas/Controls")) << "the second close did nothing";
   frames(1);
   EXPECT_EQ(starts("button_click"), clicks + 1);
@@ -221,9 +230,9 @@ TEST_F(LevelStartTest, OpeningCountdownAndIntroSequenceRunOnScaledTime) {
   EXPECT_FALSE(active("PlayerCam"));
   seconds(14.1f);
   EXPECT_TRUE(active("PlayerCam"));
-  EXPECT_FALSE(gc().starttime);
+  EXPECT_FALSE(gc().countdown.running());
   seconds(1);
-  EXPECT_TRUE(gc().starttime) << "the sequence closes the story panel";
+  EXPECT_TRUE(gc().countdown.running()) << "the sequence closes the story panel";
   EXPECT_FALSE(gc().playAnim);
 }
 

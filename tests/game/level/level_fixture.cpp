@@ -102,7 +102,7 @@ int LevelFixture::popUpShown() const {
   int shown = -1;
   gameControler* g = gameControler::Instance.get();
   for (int i = 0; g && i < 9; ++i) {
-    if (g->popUpActive(i)) shown = shown == -1 ? i : -2;
+    if (g->popUpActive(static_cast<PopUp>(i))) shown = shown == -1 ? i : -2;
   }
   return shown;
 }

@@ -3,6 +3,7 @@
 #include "engine/vehicle/ai_driver.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/racing/add_nos_value.hpp"
 #include "game/modes/racing/race_director.hpp"
 #include "game/modes/racing/race_track_builder.hpp"
 #include "game/modes/racing/save_time_and_ranks.hpp"
@@ -70,6 +71,10 @@ TEST_F(RaceRun, TheAutopilotFinishesEveryLapAndTheOutcomeFollowsItsPlace) {
     EXPECT_NE(rec->getTime(), "1:00") << r.name;
   }
   for (std::size_t k = 1; k < seen.size(); ++k) EXPECT_EQ(seen[k], 1) << "rank " << k;
+  // The autopilot takes the canisters it passes; the opponents leave them.
+  int taken = 0;
+  for (AddNosValue* n : engine->scene().findObjectsOfType<AddNosValue>(true)) taken += n->object().activeSelf() ? 0 : 1;
+  EXPECT_GE(taken, 1);
   // The outcome panel follows after the results.
   frames(60 * 5);
   if (d->won()) {
@@ -79,7 +84,7 @@ TEST_F(RaceRun, TheAutopilotFinishesEveryLapAndTheOutcomeFollowsItsPlace) {
     EXPECT_TRUE(gc().gameOver);
     EXPECT_TRUE(find("Canvas/PopUps/GameOver")->activeSelf());
   }
-  EXPECT_TRUE(find("Canvas/Hud/Results")->activeSelf());
+  EXPECT_TRUE(find("Canvas/Results")->activeSelf());
   std::printf("race: place %d of %zu in %s\n", d->playerRank(), d->racers().size(), me->time.c_str());
 }
 

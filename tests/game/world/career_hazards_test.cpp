@@ -25,7 +25,7 @@ namespace cc::test {
 namespace {
 
 constexpr float kDt = 1.0f / 30.0f;
-constexpr int kTimeOverPanel = 1, kLossPanel = 2;
+constexpr PopUp kTimeOverPanel = PopUp::TimeOver, kLossPanel = PopUp::GameOver;
 
 // Counts the police cars' collisions with the object it sits on, as physics reports them.
 class PoliceContacts : public Behaviour {
@@ -70,8 +70,8 @@ struct CareerHazard : WorldFixture {
     frames(1, kDt);
     gc().hidegamestory();
     frames(2, kDt);
-    EXPECT_TRUE(gc().starttime) << "the countdown did not start";
-    return gc().starttime;
+    EXPECT_TRUE(gc().countdown.running()) << "the countdown did not start";
+    return gc().countdown.running();
   }
   void placeTruck(Vec3 at, float heading) { truck().teleport(at, Quat::euler(0, heading, 0)); }
   // Frames with the given controls until `done` holds or `seconds` pass; false on time-out.
@@ -128,13 +128,13 @@ struct CareerHazard : WorldFixture {
 
     // Drivable again: it pulls away on its wheels and the countdown goes on.
     const Vec3 from = pose().position();
-    const float timer = gc().Timer;
+    const float timer = gc().countdown.left();
     driveUntil(1, 3, [] { return false; });
     EXPECT_GT(distance(pose().position(), from), 8.0f) << where();
     EXPECT_GT(truck().forwardSpeedKmh(), 12.0f) << where();
     EXPECT_GT(pose().up().y, 0.9f) << where();
     EXPECT_EQ(resets(), 1) << "driving on through the volume is no new fall";
-    EXPECT_NEAR(gc().Timer, timer - 3, 0.2f);
+    EXPECT_NEAR(gc().countdown.left(), timer - 3, 0.2f);
     EXPECT_FALSE(gc().gameOver);
   }
 

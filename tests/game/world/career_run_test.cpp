@@ -42,12 +42,12 @@ struct CareerRun : WorldFixture {
       if (std::getenv("CC_TRACE_AUTOPILOT") && static_cast<int>(t / dt) % 150 == 0 && gc->TruckScipt) {
         const Vec3 p = gc->TruckScipt->object().transform().position();
         std::printf("t=%.0f pos=(%.0f %.1f %.0f) v=%.1f phase=%s timer=%.0f cp=%d\n", t, p.x, p.y, p.z, gc->TruckScipt->speedKmh(),
-                    ap->phase().c_str(), gc->Timer, GameManager::Instance().pointsCounter);
+                    ap->phase().c_str(), gc->countdown.left(), GameManager::Instance().pointsCounter);
       }
     }
     r.won = gc->gameWin;
     r.lost = gc->gameOver;
-    r.timeLeft = gc->Timer;
+    r.timeLeft = gc->countdown.left();
     r.phase = ap->phase();
     if (gc->TruckScipt) r.end = gc->TruckScipt->object().transform().position();
     return r;
@@ -111,7 +111,7 @@ TEST_F(CareerRun, TheDrivingSchoolTeachesStepByStepAndReturnsToTheMenu) {
   frames(30 * 5, 1.0f / 30.0f);  // the guide's delay: the menu is on its way
   ASSERT_EQ(gameControler::Instance.get(), gc);
   EXPECT_TRUE(gc->menuPressed);
-  EXPECT_TRUE(gc->popUpActive(6));
+  EXPECT_TRUE(gc->popUpActive(PopUp::Loading));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct DesktopDriving : WorldFixture {
 };
 
 TEST_F(DesktopDriving, EscapeAndPPauseAndResumeARunningLevel) {
-  ASSERT_TRUE(gc()->starttime);
+  ASSERT_TRUE(gc()->countdown.running());
   for (const char* key : {"escape", "p"}) {
     SCOPED_TRACE(key);
     tap(key);
@@ -39,7 +39,7 @@ TEST_F(DesktopDriving, EscapeAndPPauseAndResumeARunningLevel) {
   }
   // Over the end panel the keys do nothing.
   gc()->gameOver = true;
-  gc()->starttime = false;
+  gc()->countdown.stop();
   tap("escape");
   EXPECT_FALSE(gc()->gamePause);
 }

@@ -56,7 +56,7 @@ TEST_F(WorldBuilderTest, BuildsTheWorldTheLevelsAndTheVehiclesBeforeTheControlle
   for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(levels->child(i)->activeSelf(), i == 4) << i;
   gameControler& gc = *gameControler::Instance.get();
   EXPECT_EQ(gc.gameLevels.size(), 20u);
-  EXPECT_FLOAT_EQ(gc.totalTime, builder().career().level(5)->time);
+  EXPECT_FLOAT_EQ(gc.countdown.full(), builder().career().level(5)->time);
 
   // Level 1: a checkpoint chain ending in the final gate, only the first armed.
   Object* cps = find("Levels/Level1/CheckPoints");
@@ -169,7 +169,7 @@ TEST_F(WorldBuilderTest, FreeDriveAndTheDrivingSchoolBuildTheirOwnCourses) {
   open("free_drive", 7);
   Object* cps = find("Levels/Level7/CheckPoints");
   ASSERT_NE(cps, nullptr);
-  EXPECT_EQ(cps->childCount(), WorldBuilder::freeLoop().size());
+  EXPECT_EQ(cps->childCount(), builder().levelSpec(1)->route.size());
   for (const auto& cp : cps->children()) EXPECT_NE(cp->tag(), "Final");
   EXPECT_TRUE(find("Levels/Level7")->activeSelf());
 

@@ -9,9 +9,14 @@
 
 namespace cc::test {
 
-WorldFixture::WorldFixture() {
+WorldFixture::WorldFixture() { useAssets(CC_ASSET_DIR); }
+
+void WorldFixture::useAssets(const std::filesystem::path& assetDir) {
+  engine.reset();
   resetGameStatics();
-  engine = createEngine();
+  EngineOptions options;
+  options.assetDir = assetDir;
+  engine = createEngine(options);
   installGame(*engine);
   engine->platform().setLaunchUrls(false);
   engine->service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());

@@ -3,6 +3,7 @@
 // scripted ad SDK; loads the career, tutorial or free-drive scene by name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ class WorldFixture : public ::testing::Test {
  public:
   WorldFixture();
   ~WorldFixture() override;
+
+  // A fresh engine over another asset folder (a changed copy of the tables).
+  void useAssets(const std::filesystem::path& assetDir);
 
   // Loads a scene now ("driving", "tutorial", "free_drive") at a level with a truck.
   void open(const std::string& scene, int level, int truck = 0);
