@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
   eo.seed = opts.seedGiven ? opts.seed : std::random_device{}();
   eo.offline = opts.offline;
   eo.headless = window == nullptr;
+  eo.launchUrls = opts.openUrls;
   eo.echoLog = true;
   std::unique_ptr<cc::LogFile> logFile;  // outlives the engine, whose teardown may still log
   auto engine = cc::createEngine(eo, window.get());

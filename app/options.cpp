@@ -21,6 +21,8 @@ const char* usageText() {
          "  --data-dir PATH        folder for the store and screenshots\n"
          "  --seed N               seed of the random generator\n"
          "  --offline              behave as if there were no internet connection\n"
+         "  --open-urls            let links open the web browser (default only with a window)\n"
+         "  --no-open-urls         never open the web browser\n"
          "  --ad-test-panel        offer the ad test panel on the modes hub\n"
          "  --scene N              scene number to start in (default 0)\n"
          "  --frames N             quit after N frames\n"
@@ -70,6 +72,8 @@ std::vector<Option> optionTable(AppOptions& o) {
       {"--vsync", [&o] { o.vsync = true; }, {}},
       {"--no-vsync", [&o] { o.vsync = false; }, {}},
       {"--offline", set(o.offline), {}},
+      {"--open-urls", [&o] { o.openUrls = true; }, {}},
+      {"--no-open-urls", [&o] { o.openUrls = false; }, {}},
       {"--ad-test-panel", set(o.adTestPanel), {}},
       {"--autopilot", set(o.autopilot), {}},
       {"--speeding", set(o.speeding), {}},

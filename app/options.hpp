@@ -22,6 +22,7 @@ struct AppOptions {
   std::uint64_t seed = 0;
   bool seedGiven = false;
   bool offline = false;
+  std::optional<bool> openUrls;  // --open-urls / --no-open-urls; unset: only with a window
   bool adTestPanel = false;
   bool autopilot = false;
   bool speeding = false;

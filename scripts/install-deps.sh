@@ -15,7 +15,8 @@ play=(
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   xdg-utils
 )
-testing=(libgtest-dev libbenchmark-dev desktop-file-utils appstream)
+# The fuzz preset builds with clang and its sanitizer and libFuzzer runtimes.
+testing=(libgtest-dev libbenchmark-dev desktop-file-utils appstream clang libclang-rt-14-dev llvm)
 docs=(xvfb)
 case "$role" in
   play) packages=("${play[@]}") ;;

@@ -23,10 +23,11 @@ shot() {  # size scene file [extra command lines...]
     echo '{"cmd":"step","frames":10}'
     for c in "$@"; do echo "$c"; done
     echo '{"cmd":"step","frames":40}'
-    echo "{\"cmd\":\"screenshot\",\"file\":\"$PWD/$out/$file\"}"
+    echo "{\"cmd\":\"screenshot\",\"file\":\"$file\"}"
     echo '{"cmd":"step","frames":2}'
     echo '{"cmd":"quit"}'
   } | DISPLAY=$display SDL_AUDIODRIVER=dummy "$exe" --automation --windowed --resolution "$size" --data-dir "$data" >/dev/null 2>&1
+  mv "$data/$file" "$out/$file"  # automation writes only inside the data folder
   echo "$out/$file"
 }
 
@@ -56,10 +57,11 @@ drive() {  # level file frames [extra...]; SCENE picks another driving scene (de
     [ -n "${SCENE:-}" ] || echo '{"cmd":"autopilot","on":true}'
     echo "{\"cmd\":\"step\",\"frames\":$frames}"
     for c in "$@"; do echo "$c"; done
-    echo "{\"cmd\":\"screenshot\",\"file\":\"$PWD/$out/$file\"}"
+    echo "{\"cmd\":\"screenshot\",\"file\":\"$file\"}"
     echo '{"cmd":"step","frames":2}'
     echo '{"cmd":"quit"}'
   } | DISPLAY=$display SDL_AUDIODRIVER=dummy "$exe" --automation --windowed --resolution "${SIZE:-1280x720}" --data-dir "$data" >/dev/null 2>&1
+  mv "$data/$file" "$out/$file"
   echo "$out/$file"
 }
 

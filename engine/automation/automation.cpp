@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/json_number.hpp"
+#include "engine/data/json_text.hpp"
 #include "engine/data/scene_loader.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/store/store.hpp"
@@ -56,6 +58,8 @@ Json Automation::handle(const Json& req) {
   const std::string cmd = req["cmd"].get<std::string>();
   auto it = commands_.find(cmd);
   if (it == commands_.end()) return {{"ok", false}, {"error", "unknown command \"" + cmd + "\""}};
+  // Frames no longer run once a quit is asked for (by this protocol or by the game's own Exit).
+  if (engine_.platform().quitRequested()) return {{"ok", false}, {"error", "the game is quitting"}, {"quitting", true}};
   try {
     Json answer = it->second(req);
     if (!answer.is_object()) answer = Json{{"value", answer}};
@@ -66,19 +70,30 @@ Json Automation::handle(const Json& req) {
     return {{"ok", false}, {"error", e.what()}};
   } catch (const Json::exception& e) {
     return {{"ok", false}, {"error", std::string("bad request: ") + e.what()}};
+  } catch (const std::exception& e) {
+    // The last resort: whatever a command ran into, the session goes on with the scene it had.
+    const std::string line = "automation: " + cmd + " failed: " + e.what();
+    engine_.log().error(line, "automation");
+    return {{"ok", false}, {"error", line}};
+  } catch (...) {
+    const std::string line = "automation: " + cmd + " failed with an exception of unknown type";
+    engine_.log().error(line, "automation");
+    return {{"ok", false}, {"error", line}};
   }
 }
 
 std::string Automation::handleLine(const std::string& line) {
-  Json req = Json::parse(line, nullptr, false);
-  if (req.is_discarded()) return Json{{"ok", false}, {"error", "not a JSON line"}}.dump();
+  if (line.find_first_not_of(" \t\r") == std::string::npos) return Json{{"ok", false}, {"error", "empty line"}}.dump();
+  Json req;
+  if (auto e = parseJsonText(line, req); !e.empty()) {
+    return Json{{"ok", false}, {"error", "not a JSON line (" + e + ")"}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
   return handle(req).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void Automation::run(std::istream& in, std::ostream& out) {
   std::string line;
   while (!quit_ && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     out << handleLine(line) << '\n';
     out.flush();
   }
@@ -117,8 +132,10 @@ void Automation::addCoreCommands() {
   addCommand("load", [&e](const Json& req) -> Json {
     const Json& s = need(req, "scene");
     std::string err;
-    if (s.is_number_integer()) {
-      err = e.scenes().loadNow(s.get<int>());
+    if (s.is_number()) {
+      int index = 0;
+      if (auto bad = jsonInteger(s, index); !bad.empty()) throw AutomationError("field \"scene\": " + bad);
+      err = e.scenes().loadNow(index);
     } else if (s.is_string()) {
       std::string name = s.get<std::string>();
       if (!SceneLoader::safeName(name)) throw AutomationError("not a valid scene name");
@@ -131,7 +148,9 @@ void Automation::addCoreCommands() {
   });
   addCommand("step", [&e](const Json& req) -> Json {
     double frames = needNumber(req, "frames");
-    if (frames < 0 || frames > 1e7 || frames != std::floor(frames)) throw AutomationError("frames must be a whole number from 0 to 10000000");
+    if (frames < 0 || frames > kMaxStepFrames || frames != std::floor(frames)) {
+      throw AutomationError("frames must be a whole number from 0 to " + std::to_string(kMaxStepFrames));
+    }
     double dt = req.contains("dt") ? needNumber(req, "dt") : 1.0 / 60.0;
     if (dt < 0 || dt > 10) throw AutomationError("dt must be between 0 and 10 seconds");
     for (int i = 0; i < static_cast<int>(frames) && !e.platform().quitRequested(); ++i) e.frame(static_cast<float>(dt));
@@ -139,7 +158,7 @@ void Automation::addCoreCommands() {
   });
   addCommand("advance", [&e](const Json& req) -> Json {
     double seconds = needNumber(req, "seconds");
-    if (seconds < 0 || seconds > 86400) throw AutomationError("seconds must be between 0 and 86400");
+    if (seconds < 0 || seconds > kMaxStepFrames / 60) throw AutomationError("seconds must be between 0 and " + std::to_string(kMaxStepFrames / 60));
     const double dt = 1.0 / 60.0;
     double done = 0;
     while (done + 1e-9 < seconds && !e.platform().quitRequested()) {
@@ -245,15 +264,21 @@ void Automation::addCoreCommands() {
     std::string key = needString(req, "key");
     Store& s = e.store();
     if (req.contains("int")) {
+      int v = 0;
       if (!req["int"].is_number_integer()) throw AutomationError("field \"int\" must be an integer");
-      s.setInt(key, req["int"].get<int>());
+      if (auto bad = jsonInteger(req["int"], v); !bad.empty()) throw AutomationError("field \"int\": " + bad);
+      s.setInt(key, v);
     } else if (req.contains("float")) {
-      s.setFloat(key, static_cast<float>(needNumber(req, "float")));
+      float v = 0;
+      if (auto bad = jsonFinite(req["float"], v); !bad.empty()) throw AutomationError("field \"float\": " + bad);
+      s.setFloat(key, v);
     } else if (req.contains("string")) {
       s.setString(key, needString(req, "string"));
     } else {
       throw AutomationError("prefs.set needs one of \"int\", \"float\", \"string\"");
     }
+    // Held in memory only (a full disk, a read-only store): the caller must not count on it.
+    if (!s.isSaved(key)) throw AutomationError("prefs.set: \"" + key + "\" could not be saved; it is kept for this session only");
     return Json::object();
   });
   addCommand("state", [](const Json&) -> Json { return {{"GameManager", Json::object()}, {"GameManager2", Json::object()}}; });
@@ -265,9 +290,7 @@ void Automation::addCoreCommands() {
   addCommand("log", [&e](const Json& req) -> Json {
     std::uint64_t since = 0;
     if (req.contains("since")) {
-      double s = needNumber(req, "since");
-      if (s < 0) throw AutomationError("since must not be negative");
-      since = static_cast<std::uint64_t>(s);
+      if (auto bad = jsonInteger(need(req, "since"), since); !bad.empty()) throw AutomationError("field \"since\": " + bad);
     }
     Json lines = Json::array();
     for (auto& l : e.log().since(since)) {
@@ -277,8 +300,9 @@ void Automation::addCoreCommands() {
   });
   addCommand("reachability", [&e](const Json& req) -> Json {
     const Json& v = need(req, "value");
-    if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 2) throw AutomationError("value must be 0, 1 or 2");
-    e.platform().setReachability(v.get<int>());
+    int value = -1;
+    if (!v.is_number_integer() || !jsonInteger(v, value).empty() || value < 0 || value > 2) throw AutomationError("value must be 0, 1 or 2");
+    e.platform().setReachability(value);
     return {{"value", e.platform().reachability()}};
   });
   addCommand("quit", [this, &e](const Json&) -> Json {

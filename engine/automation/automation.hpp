@@ -22,6 +22,9 @@ class Automation {
   // A handler returns the fields of the answer (an object; "ok":true is added).
   using Handler = std::function<Json(const Json& request)>;
 
+  // The most frames one step or advance line runs (ten minutes of play at 60 frames a second).
+  static constexpr int kMaxStepFrames = 36000;
+
   explicit Automation(Engine& engine);
   // Adds or replaces a command.
   void addCommand(const std::string& name, Handler handler);

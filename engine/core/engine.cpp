@@ -16,6 +16,7 @@ Engine::Engine(EngineOptions options)
   platform_ = std::make_unique<Platform>(options_.dataDir);
   platform_->setMessageCallback([this](const std::string& m) { log_.error(m, "platform"); });
   platform_->setForcedOffline(options_.offline);
+  platform_->setLaunchUrls(options_.launchUrls.value_or(!options_.headless));
   if (options_.persistentStore) {
     auto opened = SqliteStore::open(platform_->dataFolder() / "store.sqlite");
     for (auto& m : opened.messages) log_.error(m, "store");
@@ -97,6 +98,35 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::frame(float realDt) {
+  try {
+    runFrame(realDt);
+    failedFrames_ = 0;
+  } catch (const std::exception& e) {
+    recoverFrame(e.what());
+  } catch (...) {
+    recoverFrame("an exception of unknown type");
+  }
+}
+
+void Engine::recoverFrame(const std::string& what) {
+  inFrame_ = false;
+  clock_.inFixedStep = false;
+  ++failedFrames_;
+  std::string line = "frame " + std::to_string(clock_.frameCount) + " in scene \"" + scenes_.activeName() + "\" ended early: " + what;
+  const bool toMenu = failedFrames_ >= kFailedFramesBeforeMenu && scenes_.activeIndex() != 0 && scenes_.sceneCount() > 0;
+  log_.error(line + (toMenu ? "; it failed " + std::to_string(failedFrames_) + " frames in a row, loading the menu" : ""), "core");
+  if (toMenu) {
+    failedFrames_ = 0;
+    try {
+      if (auto e = scenes_.loadNow(0); !e.empty()) log_.error("loading the menu failed: " + e, "core");
+    } catch (const std::exception& e) {
+      log_.error(std::string("loading the menu failed: ") + e.what(), "core");
+    }
+  }
+  flushDestroyed();
+}
+
+void Engine::runFrame(float realDt) {
   inFrame_ = true;
   realDt = std::max(0.0f, realDt);
   clock_.frameCount++;

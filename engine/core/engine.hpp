@@ -32,6 +32,9 @@ struct EngineOptions {
   bool offline = false;
   bool headless = true;
   bool echoLog = false;
+  // Whether openUrl launches the desktop's opener; unset: only with a window (a headless run has
+  // nobody to look at the page).
+  std::optional<bool> launchUrls;
 };
 
 class Engine {
@@ -78,8 +81,11 @@ class Engine {
   }
   const std::vector<std::unique_ptr<Service>>& services() const { return services_; }
 
-  // One whole frame of `realDt` seconds, in the order of the runtime rules.
+  // One whole frame of `realDt` seconds, in the order of the runtime rules. An exception out of
+  // any hook ends the frame with one error line; the scene stays, unless it throws frame after
+  // frame, when the first scene (the menu) is loaded.
   void frame(float realDt);
+  static constexpr int kFailedFramesBeforeMenu = 3;
   bool inFrame() const { return inFrame_; }
   void setTimeScale(float s) { clock_.timeScale = s < 0 ? 0 : s; }
 
@@ -97,6 +103,8 @@ class Engine {
   std::size_t updateCount() const { return updates_.size(); }
 
  private:
+  void runFrame(float realDt);
+  void recoverFrame(const std::string& what);
   void teardown(Object& o);
   void teardownComponent(Component& c);
   void runFixedSteps();
@@ -125,6 +133,7 @@ class Engine {
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   bool inFrame_ = false;
+  int failedFrames_ = 0;  // in a row
 };
 
 }  // namespace cc

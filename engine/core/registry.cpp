@@ -41,14 +41,18 @@ std::string Registry::call(Component& c, std::string_view name, const Json& arg,
     case Arg::Bool:
       if (!a.is_boolean()) return std::string(name) + " takes a bool";
       break;
-    case Arg::Int:
-      if (a.is_number_float() && a.get<double>() == static_cast<double>(static_cast<int>(a.get<double>()))) a = static_cast<int>(a.get<double>());
-      if (!a.is_number_integer()) return std::string(name) + " takes an integer";
+    case Arg::Int: {
+      int v = 0;
+      if (auto e = jsonInteger(a, v); !e.empty()) return std::string(name) + " takes an integer: " + e;
+      a = v;
       break;
-    case Arg::Float:
-      if (!a.is_number()) return std::string(name) + " takes a number";
-      a = a.get<float>();
+    }
+    case Arg::Float: {
+      float v = 0;
+      if (auto e = jsonFinite(a, v); !e.empty()) return std::string(name) + " takes a number: " + e;
+      a = v;
       break;
+    }
     case Arg::String:
       if (!a.is_string()) return std::string(name) + " takes a string";
       break;

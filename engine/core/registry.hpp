@@ -104,6 +104,18 @@ class TypeBuilder {
     info_.methods.push_back(std::move(m));
     return *this;
   }
+  // Refuses values of the field added last outside lo..hi (each element of a list): counts that
+  // allocate or loop, and rates or sizes a frame could not keep up with.
+  TypeBuilder& range(double lo, double hi) {
+    FieldInfo& f = info_.fields.back();
+    if (auto inner = f.set) {
+      f.set = [inner, lo, hi](Component& c, const Json& j, RefCodec& codec) {
+        if (auto e = jsonWithin(j, lo, hi); !e.empty()) return e;
+        return inner(c, j, codec);
+      };
+    }
+    return *this;
+  }
   TypeBuilder& validate(std::function<std::string(const T&)> v) {
     info_.validate = [v](const Component& c) { return v(static_cast<const T&>(c)); };
     return *this;

@@ -130,7 +130,7 @@ namespace {
 // references stay as they are.
 class CopyCodec : public RefCodec {
  public:
-  CopyCodec(Engine& e, std::unordered_map<const Object*, Object*>& map) : engine_(e), map_(map) {}
+  explicit CopyCodec(std::unordered_map<const Object*, Object*>& map) : map_(map) {}
   Json encodeObject(const Object* o) override {
     if (!o) return nullptr;
     table_.push_back(const_cast<Object*>(o));
@@ -148,7 +148,6 @@ class CopyCodec : public RefCodec {
   Component* findComponent(Object& o, std::string_view typeName) override { return o.getComponent(typeName); }
 
  private:
-  Engine& engine_;
   std::unordered_map<const Object*, Object*>& map_;
   std::vector<Object*> table_;
 };
@@ -188,7 +187,7 @@ Object& Scene::instantiate(const Object& original, Vec3 position, Quat rotation,
   };
   Object& root = clone(original, nullptr);
 
-  CopyCodec codec(engine_, map);
+  CopyCodec codec(map);
   for (auto& [src, dst] : order) {
     std::size_t di = 1;
     for (auto& c : src->components()) {

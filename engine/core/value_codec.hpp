@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_number.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
@@ -103,8 +104,7 @@ template <std::size_t N>
 std::string decodeFloats(const Json& j, float* out, std::size_t minCount) {
   if (!j.is_array() || j.size() < minCount || j.size() > N) return expected("an array of numbers", j) + (j.is_array() ? " of size " + std::to_string(j.size()) : "");
   for (std::size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return "element " + std::to_string(i) + ": " + expected("a number", j[i]);
-    out[i] = j[i].get<float>();
+    if (auto e = jsonFinite(j[i], out[i]); !e.empty()) return "element " + std::to_string(i) + ": " + e;
   }
   return {};
 }
@@ -160,16 +160,9 @@ std::string decodeValue(const Json& j, T& out, RefCodec& codec) {
     if (!j.is_boolean()) return detail::expected("a bool", j);
     out = j.get<bool>();
   } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>) {
-    if (j.is_number_integer()) {
-      out = j.get<T>();
-    } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<T>(j.get<double>()))) {
-      out = static_cast<T>(j.get<double>());
-    } else {
-      return detail::expected("an integer", j);
-    }
+    return jsonInteger(j, out);
   } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-    if (!j.is_number()) return detail::expected("a number", j);
-    out = j.get<T>();
+    return jsonFinite(j, out);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!j.is_string()) return detail::expected("a string", j);
     out = j.get<std::string>();
@@ -203,7 +196,13 @@ std::string decodeValue(const Json& j, T& out, RefCodec& codec) {
       }
     }
     if (!j.is_number_integer()) return detail::expected("an enum name or integer", j);
-    out = static_cast<T>(j.get<int>());
+    int v = 0;
+    if (auto e = jsonInteger(j, v); !e.empty()) return e;
+    if constexpr (NamedEnum<T>) {
+      // Only the named values exist: another number would be a value the code never handles.
+      if (v < 0 || static_cast<std::size_t>(v) >= enumNames(T{}).size()) return "no value " + std::to_string(v) + " (0 to " + std::to_string(enumNames(T{}).size() - 1) + ")";
+    }
+    out = static_cast<T>(v);
   } else if constexpr (IsStdVector<T>::value) {
     if (!j.is_array()) return detail::expected("an array", j);
     T tmp(j.size());

@@ -5,11 +5,14 @@
 #include <sstream>
 
 #include "engine/core/engine.hpp"
+#include "engine/data/json_text.hpp"
 
 namespace cc {
 
 bool SceneLoader::safeName(const std::string& name) {
-  if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos || name.find('\\') != std::string::npos) return false;
+  if (name.empty() || name.front() == '/' || name.back() == '/' || name.find("..") != std::string::npos || name.find('\\') != std::string::npos) return false;
+  // One spelling per file: "./a" and "a//b" would load a scene under a name the list does not know.
+  if (name.find("//") != std::string::npos || name.starts_with("./") || name.find("/./") != std::string::npos || name == "." || name.ends_with("/.")) return false;
   for (char c : name) {
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/' || c == '.')) return false;
   }
@@ -55,8 +58,8 @@ std::string SceneLoader::loadPrefab(const std::string& name, const Json*& out) {
   std::string text;
   auto path = assetDir_ / "prefabs" / (name + ".json");
   if (auto e = readFile(path, text); !e.empty()) return e;
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) return path.string() + ": not valid JSON";
+  Json j;
+  if (auto e = parseJsonText(text, j); !e.empty()) return path.string() + ": not valid JSON: " + e;
   if (!j.is_object() || !j.contains("name")) return path.string() + ": a prefab is one object with a name";
   out = &(prefabs_[name] = std::move(j));
   return {};
@@ -313,13 +316,20 @@ std::string SceneLoader::buildInto(Engine& engine, Scene& scene, const Json& doc
 std::unique_ptr<Scene> SceneLoader::build(Engine& engine, const std::string& name, int index, const std::string& text,
                                           std::string& error) {
   const std::string file = "assets/scenes/" + name + ".json";
-  Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    error = file + ": not valid JSON";
+  Json doc;
+  if (auto e = parseJsonText(text, doc); !e.empty()) {
+    error = file + ": not valid JSON: " + e;
     return nullptr;
   }
   auto scene = std::make_unique<Scene>(engine, name, index);
-  if (auto e = buildInto(engine, *scene, doc, file); !e.empty()) {
+  std::string e;
+  try {
+    e = buildInto(engine, *scene, doc, file);
+  } catch (const std::exception& ex) {
+    // Sizes the allocator refuses and the like: the file is refused, the process goes on.
+    e = file + ": " + ex.what();
+  }
+  if (!e.empty()) {
     error = e;
     // The half-built scene never went live: its objects only need their memory back.
     std::vector<Object*> roots;

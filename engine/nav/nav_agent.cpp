@@ -24,9 +24,10 @@ bool NavAgent::setDestination(Vec3 target) {
     return false;
   }
   if (!crowd->setDestination(id_, target)) {
-    engine().log().error("NavAgent '" + object().path() + "': " + crowd->lastError(), "nav");
+    reportOnce(crowd->lastError());
     return false;
   }
+  problemsOver();
   destination_ = crowd->destination(id_);
   hasDestination_ = true;
   return true;
@@ -48,10 +49,17 @@ bool NavAgent::warp(Vec3 position) {
     return false;
   }
   if (!service_->warpAgent(*this, position)) {
-    engine().log().error("NavAgent '" + object().path() + "': " + service_->crowd().lastError(), "nav");
+    reportOnce(service_->crowd().lastError());
     return false;
   }
+  problemsOver();
   return true;
+}
+
+void NavAgent::reportOnce(const std::string& problem) {
+  if (reported_) return;
+  reported_ = true;
+  engine().log().error("NavAgent '" + object().path() + "': " + problem + " (logged once until a request succeeds)", "nav");
 }
 
 float NavAgent::remainingDistance() const {

@@ -55,6 +55,11 @@ class NavAgent : public Component {
   bool hasDestination_ = false;
   bool stopped_ = false;
   NavAgentParams tried_;  // last values handed to the crowd, to notice changes
+  // An agent asked every frame to reach a point off the mesh would log every frame: one line
+  // until a request succeeds again.
+  void reportOnce(const std::string& problem);
+  void problemsOver() { reported_ = false; }
+  bool reported_ = false;
 };
 
 }  // namespace cc

@@ -144,7 +144,7 @@ void NavService::placeAgents() {
     } else if (crowd_.warp(a->id_, p)) {
       writeTransform(*a);
     } else {
-      engine_.log().error("NavAgent '" + a->object().path() + "': position " + where(p) + " is not on the navigation mesh", "nav");
+      a->reportOnce("position " + where(p) + " is not on the navigation mesh");
     }
   }
 }
@@ -187,7 +187,7 @@ void NavService::attach(NavAgent& a) {
   }
   if (mesh_.valid()) {
     if (crowd_.isOnMesh(a.id_)) writeTransform(a);
-    else engine_.log().error("NavAgent '" + a.object().path() + "': position " + where(p) + " is not on the navigation mesh", "nav");
+    else a.reportOnce("position " + where(p) + " is not on the navigation mesh");
   }
 }
 

@@ -43,8 +43,10 @@ std::filesystem::path homeFolder(const Platform::EnvLookup& env) {
 }
 
 // An address the opener would read as an option, or one that could split a log line.
+// Web pages and the store's own links only: a file:, javascript: or custom scheme would hand
+// the opener whatever the address names.
 bool acceptableAddress(std::string_view address) {
-  if (address.empty() || address.front() == '-') return false;
+  if (!(address.starts_with("http://") || address.starts_with("https://") || address.starts_with("market://"))) return false;
   return std::none_of(address.begin(), address.end(),
                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
@@ -140,8 +142,8 @@ void Platform::openUrl(std::string_view address) {
   reapOpeners();
   if (!launchUrls_) return;
   if (!acceptableAddress(address)) {
-    report("platform: refused to open an address that is empty, starts with '-' or holds control "
-           "characters");
+    report("platform: refused to open an address that is not http, https or market, or holds "
+           "control characters");
     return;
   }
   std::vector<std::string> args = openerArgv(address);

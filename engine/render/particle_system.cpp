@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/render_service.hpp"
@@ -37,13 +38,18 @@ void ParticleSystem::stop() { playing_ = false; }
 
 void ParticleSystem::clear() { particles_.clear(); }
 
+int ParticleSystem::room() const {
+  return std::max(0, std::min(maxParticles, kMaxParticles) - static_cast<int>(particles_.size()));
+}
+
 void ParticleSystem::emit(int count) {
   const Mat4 world = worldMatrix(transform());
-  for (int i = 0; i < count; ++i) spawn(world);
+  const int n = std::min(count, room());
+  for (int i = 0; i < n; ++i) spawn(world);
 }
 
 void ParticleSystem::spawn(const Mat4& world) {
-  if (static_cast<int>(particles_.size()) >= std::max(0, maxParticles)) return;
+  if (room() <= 0) return;
   Vec3 dir, offset;
   if (shape == ParticleShape::Sphere) {
     // Uniform direction; start on the sphere's surface.
@@ -94,16 +100,17 @@ void ParticleSystem::simulate(float dt) {
     playing_ = false;
     return;
   }
-  const Mat4 world = worldMatrix(transform());
   if (cycle != cycle_) {
     cycle_ = cycle;
-    for (int i = 0; i < burstCount; ++i) spawn(world);
+    emit(burstCount);
   }
-  pending_ += std::max(0.0f, emissionRate) * dt;
-  while (pending_ >= 1) {
-    spawn(world);
-    pending_ -= 1;
-  }
+  // Whole particles are taken out of the fraction at once: a float counting down by one at a
+  // time stops changing past 2^24, and what the pool has no room for is not owed later.
+  pending_ += std::clamp(emissionRate, 0.0f, static_cast<float>(kMaxParticlesPerSecond)) * dt;
+  if (!(pending_ >= 1)) return;
+  const float whole = std::floor(pending_);
+  pending_ -= whole;
+  emit(static_cast<int>(std::min(whole, static_cast<float>(kMaxParticles))));
 }
 
 void ParticleSystem::fillBatch(ParticleBatch& out, Vec3 eye, RenderService& service) {

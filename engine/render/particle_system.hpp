@@ -22,6 +22,10 @@ std::span<const std::string_view> enumNames(SimulationSpace);
 
 class ParticleSystem : public Component {
  public:
+  // Caps whatever the data asks for: live particles per system, and the emission rate.
+  static constexpr int kMaxParticles = 10000;
+  static constexpr int kMaxParticlesPerSecond = 100000;
+
   bool playOnAwake = true;
   bool looping = true;
   float duration = 5;          // seconds of one emission cycle
@@ -68,6 +72,7 @@ class ParticleSystem : public Component {
     float age, lifetime, size, rotation, spin;
   };
   void spawn(const Mat4& world);
+  int room() const;  // particles the pool can still take
   float random01() { return std::uniform_real_distribution<float>(0, 1)(rng_); }
   std::vector<Particle> particles_;
   std::minstd_rand rng_{0x5eed};

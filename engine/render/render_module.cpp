@@ -103,7 +103,8 @@ void registerRenderTypes(Registry& reg) {
       .field("endWidth", &LineRenderer::endWidth)
       .field("startColor", &LineRenderer::startColor)
       .field("endColor", &LineRenderer::endColor)
-      .property("positionCount", &LineRenderer::positionCount, &LineRenderer::setPositionCount);
+      .property("positionCount", &LineRenderer::positionCount, &LineRenderer::setPositionCount)
+      .range(0, LineRenderer::kMaxPoints);
   reg.add<ParticleSystem>("ParticleSystem")
       .field("playOnAwake", &ParticleSystem::playOnAwake)
       .field("looping", &ParticleSystem::looping)
@@ -117,8 +118,11 @@ void registerRenderTypes(Registry& reg) {
       .field("endSizeFactor", &ParticleSystem::endSizeFactor)
       .field("gravityModifier", &ParticleSystem::gravityModifier)
       .field("emissionRate", &ParticleSystem::emissionRate)
+      .range(0, ParticleSystem::kMaxParticlesPerSecond)
       .field("burstCount", &ParticleSystem::burstCount)
+      .range(0, ParticleSystem::kMaxParticles)
       .field("maxParticles", &ParticleSystem::maxParticles)
+      .range(0, ParticleSystem::kMaxParticles)
       .field("shape", &ParticleSystem::shape)
       .field("shapeAngle", &ParticleSystem::shapeAngle)
       .field("shapeRadius", &ParticleSystem::shapeRadius)

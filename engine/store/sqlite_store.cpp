@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <limits>
@@ -92,7 +94,16 @@ bool moveAside(const std::filesystem::path& path, std::filesystem::path& moved, 
 
 SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {}
 
-SqliteStore::~SqliteStore() { disconnect(); }
+SqliteStore::~SqliteStore() {
+  if (db_ && !readOnly_) retryUnsaved();
+  if (!unsaved_.empty()) {
+    std::string keys;
+    for (const std::string& k : unsaved_) keys += (keys.empty() ? "\"" : ", \"") + k + "\"";
+    report("store: " + std::to_string(unsaved_.size()) + " value(s) could not be saved to " + path_.string() +
+           " and are lost: " + keys);
+  }
+  disconnect();
+}
 
 SqliteStore::Opened SqliteStore::open(const std::filesystem::path& path) {
   Opened result{std::unique_ptr<SqliteStore>(new SqliteStore(path)), {}};
@@ -116,6 +127,20 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& path) {
     } else {
       attempt = {Outcome::Failed, attempt.reason + "; could not move it aside: " + error};
     }
+  }
+  if (attempt.outcome == Outcome::Failed && std::filesystem::exists(path, ec)) {
+    // A folder or file we may not write (a read-only mount, a locked-down home): its progress
+    // is still the player's, so it is read and used.
+    store.disconnect();
+    store.cache_ = MemoryStore{};
+    Attempt readOnly = store.connectReadOnly(messages);
+    if (readOnly.outcome == Outcome::Ok) {
+      messages.push_back("store: " + shown + " cannot be written (" + attempt.reason +
+                         "); its values are used read-only and progress made now will not be saved");
+      return result;
+    }
+    store.cache_ = MemoryStore{};
+    attempt.reason += "; reading it failed too: " + readOnly.reason;
   }
   if (attempt.outcome != Outcome::Ok) {
     store.disconnect();
@@ -168,6 +193,64 @@ SqliteStore::Attempt SqliteStore::connect(std::vector<std::string>& messages) {
   if (rc != SQLITE_OK) return fail(rc, "prepare");
   upsert_ = upsert.release();
   return {};
+}
+
+namespace {
+
+// A path as a file: URI (for the immutable flag): reserved characters percent-encoded.
+std::string fileUri(const std::filesystem::path& p) {
+  std::string out = "file:";
+  for (unsigned char c : std::filesystem::absolute(p).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      out += buf;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+SqliteStore::Attempt SqliteStore::connectReadOnly(std::vector<std::string>& messages) {
+  readOnly_ = true;
+  // A WAL store needs its shared-memory file, which a read-only folder cannot hold; opened as
+  // immutable it is read as the file stands (whatever the log still held is not seen).
+  const std::string uris[] = {fileUri(path_) + "?mode=ro", fileUri(path_) + "?immutable=1"};
+  Attempt last;
+  for (const std::string& uri : uris) {
+    disconnect();
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+      last = fail(rc, "open read-only");
+      continue;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    int appId = 0, version = 0;
+    {
+      Stmt s = prepare(db_, "PRAGMA application_id", rc);
+      if (rc == SQLITE_OK && (rc = sqlite3_step(s.get())) == SQLITE_ROW) appId = sqlite3_column_int(s.get(), 0);
+      if (rc != SQLITE_ROW) {
+        last = fail(rc, "read-only schema");
+        continue;
+      }
+      Stmt v = prepare(db_, "PRAGMA user_version", rc);
+      if (rc == SQLITE_OK && (rc = sqlite3_step(v.get())) == SQLITE_ROW) version = sqlite3_column_int(v.get(), 0);
+      if (rc != SQLITE_ROW) {
+        last = fail(rc, "read-only schema");
+        continue;
+      }
+    }
+    if (appId != kApplicationId || version != kSchemaVersion) return {Outcome::NotAStore, "not a store of this game"};
+    cache_ = MemoryStore{};
+    last = loadValues(messages);
+    if (last.outcome == Outcome::Ok) return last;
+  }
+  disconnect();
+  readOnly_ = false;
+  return last;
 }
 
 SqliteStore::Attempt SqliteStore::createOrCheckSchema() {
@@ -293,9 +376,13 @@ void SqliteStore::setString(std::string_view key, std::string_view value) {
   write(key, std::string(value));
 }
 
+bool SqliteStore::isSaved(std::string_view key) const {
+  return db_ && !readOnly_ && unsaved_.find(key) == unsaved_.end();
+}
+
 void SqliteStore::write(std::string_view key, StoreValue value) {
-  std::string error;
-  const bool saved = db_ && save(key, value, error);
+  std::string error = "the store is open read-only";
+  const bool saved = db_ && !readOnly_ && save(key, value, error);
   cache_.set(key, std::move(value));
   if (!db_) return;
   if (!saved) {
@@ -335,7 +422,7 @@ bool SqliteStore::save(std::string_view key, const StoreValue& value, std::strin
 }
 
 void SqliteStore::retryUnsaved() {
-  if (!db_) return;
+  if (!db_ || readOnly_) return;
   std::string error;
   for (auto it = unsaved_.begin(); it != unsaved_.end();) {
     const std::optional<StoreValue> value = cache_.value(*it);
@@ -349,7 +436,7 @@ void SqliteStore::retryUnsaved() {
 }
 
 void SqliteStore::checkpoint() {
-  if (!db_) return;
+  if (!db_ || readOnly_) return;
   retryUnsaved();
   const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (rc != SQLITE_OK) {

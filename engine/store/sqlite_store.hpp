@@ -2,8 +2,9 @@
 // The game's persistent store: one SQLite file in WAL mode. Every set is its own committed
 // transaction, so a crash or kill loses nothing already written; every value is cached in
 // memory at open, so reads never touch the disk. A file that is not a readable store is moved
-// aside and a fresh one is started; write failures are reported and the value stays in memory
-// (and is saved again once writing works).
+// aside and a fresh one is started; a store that cannot be written is read. Write failures are
+// reported once per run of them and the value stays in memory (saved again once writing works,
+// and named at close if it never was).
 #include "engine/store/memory_store.hpp"
 
 #include <filesystem>
@@ -43,6 +44,8 @@ public:
   void setFloat(std::string_view key, float value) override;
   void setString(std::string_view key, std::string_view value) override;
 
+  bool isSaved(std::string_view key) const override;
+
   // Moves the write-ahead log into the main file without waiting for readers.
   void checkpoint() override;
 
@@ -52,6 +55,8 @@ public:
   const std::filesystem::path& path() const { return path_; }
   // False when the file could not be opened at all: values then last for this run only.
   bool persistent() const { return db_ != nullptr; }
+  // Opened for reading only (a read-only file or folder): its values are used, writes stay in memory.
+  bool readOnly() const { return readOnly_; }
   // Keys whose latest value is only in memory because saving it failed.
   std::size_t unsavedCount() const { return unsaved_.size(); }
 
@@ -65,6 +70,7 @@ private:
   explicit SqliteStore(std::filesystem::path path);
 
   Attempt connect(std::vector<std::string>& messages);
+  Attempt connectReadOnly(std::vector<std::string>& messages);
   Attempt fail(int code, std::string_view what);
   Attempt createOrCheckSchema();
   Attempt loadValues(std::vector<std::string>& messages);
@@ -81,6 +87,7 @@ private:
   MemoryStore cache_;
   std::set<std::string, std::less<>> unsaved_;
   bool failing_ = false;
+  bool readOnly_ = false;
   MessageCallback onMessage_;
 };
 

@@ -20,6 +20,13 @@ public:
   virtual void setFloat(std::string_view key, float value) = 0;
   virtual void setString(std::string_view key, std::string_view value) = 0;
 
+  // False while the key's latest value is held in memory only, because saving it failed (a full
+  // disk, a read-only store); stores that never save anywhere answer true.
+  virtual bool isSaved(std::string_view key) const {
+    (void)key;
+    return true;
+  }
+
   // A hint, called at scene loads: a good moment for slow housekeeping.
   virtual void checkpoint() {}
 };

@@ -41,7 +41,9 @@ void levelHandler::start() {
     s.setInt(gameConstants::Level, 1);
     s.setInt(gameConstants::currentLevel, 1);
   }
+  // A stored level outside the buttons (a damaged or edited store) selects the first one.
   selectedLevel = s.getInt(gameConstants::currentLevel);
+  if (selectedLevel < 1 || selectedLevel > static_cast<int>(std::max(locks.size(), highlighter.size()))) selectedLevel = 1;
   openLocks(s.getInt(gameConstants::Level));
   ui::setInteractable(e.scene().findByName("leftBtn", true), false, "levelHandler");
   btnLCheck = true;
@@ -57,6 +59,7 @@ void levelHandler::update() {
 
 void levelHandler::selectLevel(int selectedLevelNum) {
   Store& s = engine().store();
+  if (selectedLevelNum < 1) return;  // no such button; the stored level stays
   selectedLevel = selectedLevelNum;
   if (s.getInt(gameConstants::Level) < selectedLevelNum) return;
   if (gameConstants::playBgSound) {

@@ -45,6 +45,7 @@ void modeHandler::update() {
 }
 
 void modeHandler::selectLevel(int selectedLevelNum) {
+  if (selectedLevelNum < 1) return;  // no such button
   frontend::buttonSound(engine());
   selectedLevel = selectedLevelNum;
   GameManager& gm = GameManager::Instance();

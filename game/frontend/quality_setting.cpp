@@ -18,8 +18,8 @@ int QualitySetting::ReturnMemory() { return engine().platform().memoryMb(); }
 
 void QualitySetting::applyLevel(int option) {
   Platform& p = engine().platform();
-  int level = option + 1;
-  int count = static_cast<int>(p.qualityLevels().size());
+  const int count = static_cast<int>(p.qualityLevels().size());
+  const int level = option >= -1 && option < count ? option + 1 : -1;
   if (level < 0 || level >= count) {
     engine().log().error("QualitySetting: no quality level " + std::to_string(level) + " for option " + std::to_string(option), "frontend");
     return;
@@ -36,6 +36,8 @@ void QualitySetting::SetQualitySetting() {
   Store& store = engine().store();
   if (store.getInt("qualityPrefs") != 0) {
     int option = store.getInt("qualitySettings");
+    // A stored option the list does not have (a damaged store) falls back to the memory's.
+    if (option < 0 || option >= static_cast<int>(engine().platform().qualityLevels().size()) - 1) option = optionForMemory(ReturnMemory());
     showTick(option);
     applyLevel(option);
     return;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/data/json_text.hpp"
 #include "game/world/table_reader.hpp"
 
 namespace cc {
@@ -19,12 +20,12 @@ std::string CareerTable::load(const Json& doc, const WorldLayout& world) {
   using namespace table;
   std::vector<LevelSpec> fresh;
   try {
-    const Json& levels = array(need(doc, "levels", ""), "levels");
+    const Json& levels = list(need(doc, "levels", ""), "levels", kMaxLevels);
     for (std::size_t i = 0; i < levels.size(); ++i) {
       const Json& j = levels[i];
       const std::string at = "levels[" + std::to_string(i) + "]";
       LevelSpec s;
-      s.level = static_cast<int>(number(need(j, "level", at), at + ".level"));
+      s.level = integer(need(j, "level", at), at + ".level", 1, static_cast<int>(kMaxLevels));
       if (s.level != static_cast<int>(i) + 1) fail(at + ".level", "levels must be numbered 1, 2, 3... in order");
       s.name = text(need(j, "name", at), at + ".name");
       s.story = text(need(j, "story", at), at + ".story");
@@ -33,14 +34,13 @@ std::string CareerTable::load(const Json& doc, const WorldLayout& world) {
       if (!(s.time > 0)) fail(at + ".time", "must be positive");
       s.speedLimit = number(need(j, "speedLimit", at), at + ".speedLimit");
       if (!(s.speedLimit > 0)) fail(at + ".speedLimit", "must be positive");
-      s.traffic = static_cast<int>(number(j, "traffic", at, 0));
-      if (s.traffic < 0 || s.traffic > 3) fail(at + ".traffic", "expected a band from 0 to 3");
+      s.traffic = j.contains("traffic") ? integer(j["traffic"], at + ".traffic", 0, 3) : 0;
       auto checkNode = [&](const std::string& n, const std::string& key) {
         if (!world.hasNode(n)) fail(key, "unknown road node \"" + n + "\"");
       };
       s.start = text(need(j, "start", at), at + ".start");
       checkNode(s.start, at + ".start");
-      s.route = texts(need(j, "route", at), at + ".route");
+      s.route = texts(list(need(j, "route", at), at + ".route", kMaxRouteStops), at + ".route");
       if (s.route.empty()) fail(at + ".route", "a level needs one stop or more");
       for (std::size_t k = 0; k < s.route.size(); ++k) checkNode(s.route[k], at + ".route[" + std::to_string(k) + "]");
       const std::string end = text(need(j, "end", at), at + ".end");
@@ -48,9 +48,9 @@ std::string CareerTable::load(const Json& doc, const WorldLayout& world) {
       else if (end == "points") s.end = LevelEnd::Points;
       else if (end == "trailer") s.end = LevelEnd::Trailer;
       else fail(at + ".end", "expected final, points or trailer");
-      if (j.contains("pumps")) s.pumps = texts(j["pumps"], at + ".pumps");
+      if (j.contains("pumps")) s.pumps = texts(list(j["pumps"], at + ".pumps", kMaxRouteStops), at + ".pumps");
       if (j.contains("hazards")) {
-        const Json& hz = array(j["hazards"], at + ".hazards");
+        const Json& hz = list(j["hazards"], at + ".hazards", kMaxRouteStops);
         for (std::size_t k = 0; k < hz.size(); ++k) {
           const std::string hat = at + ".hazards[" + std::to_string(k) + "]";
           LevelHazard h;
@@ -67,9 +67,8 @@ std::string CareerTable::load(const Json& doc, const WorldLayout& world) {
         LevelTrailer tr;
         tr.at = vec2(need(t, "at", tat), tat + ".at");
         tr.heading = number(t, "heading", tat, 0);
-        tr.kind = static_cast<int>(number(t, "kind", tat, 0));
-        if (tr.kind < 0 || tr.kind > 2) fail(tat + ".kind", "expected a trailer model from 0 to 2");
-        tr.deliver = texts(need(t, "deliver", tat), tat + ".deliver");
+        tr.kind = t.contains("kind") ? integer(t["kind"], tat + ".kind", 0, 2) : 0;
+        tr.deliver = texts(list(need(t, "deliver", tat), tat + ".deliver", kMaxRouteStops), tat + ".deliver");
         if (tr.deliver.empty()) fail(tat + ".deliver", "a delivery needs one node or more");
         for (std::size_t k = 0; k < tr.deliver.size(); ++k) checkNode(tr.deliver[k], tat + ".deliver[" + std::to_string(k) + "]");
         s.trailer = tr;
@@ -132,7 +131,7 @@ std::string loadTrucks(const Json& doc, std::vector<TruckSpec>& out) {
   using namespace table;
   std::vector<TruckSpec> fresh;
   try {
-    const Json& trucks = array(need(doc, "trucks", ""), "trucks");
+    const Json& trucks = list(need(doc, "trucks", ""), "trucks", 64);
     for (std::size_t i = 0; i < trucks.size(); ++i) {
       const Json& j = trucks[i];
       const std::string at = "trucks[" + std::to_string(i) + "]";
@@ -144,8 +143,8 @@ std::string loadTrucks(const Json& doc, std::vector<TruckSpec>& out) {
       t.enginePower = number(need(j, "enginePower", at), at + ".enginePower");
       t.brakeForce = number(need(j, "brakeForce", at), at + ".brakeForce");
       t.maxSteerDeg = number(need(j, "maxSteerDeg", at), at + ".maxSteerDeg");
-      t.power = static_cast<int>(number(need(j, "power", at), at + ".power"));
-      t.handling = static_cast<int>(number(need(j, "handling", at), at + ".handling"));
+      t.power = integer(need(j, "power", at), at + ".power", 0, 2000);
+      t.handling = integer(need(j, "handling", at), at + ".handling", 1, 5);
       if (t.mass < 1000 || t.mass > 60000) fail(at + ".mass", "expected 1000 to 60000 kg");
       if (t.topSpeedKmh < 40 || t.topSpeedKmh > 200) fail(at + ".topSpeedKmh", "expected 40 to 200 km/h");
       if (t.enginePower <= 0 || t.brakeForce <= 0 || t.maxSteerDeg <= 0) fail(at, "engine power, brake force and steering lock must be positive");
@@ -166,8 +165,7 @@ std::string readAssetJson(const std::string& assetDir, const std::string& relati
   if (!in) return relative + ": cannot be read";
   std::stringstream ss;
   ss << in.rdbuf();
-  out = Json::parse(ss.str(), nullptr, false);
-  if (out.is_discarded()) return relative + ": not valid JSON";
+  if (auto e = parseJsonText(ss.str(), out); !e.empty()) return relative + ": not valid JSON: " + e;
   return {};
 }
 

@@ -52,6 +52,9 @@ struct TruckSpec {
 
 class CareerTable {
  public:
+  // A table longer than this is refused: each level becomes objects at load, each stop a route search.
+  static constexpr std::size_t kMaxLevels = 200;
+  static constexpr std::size_t kMaxRouteStops = 64;
   // Reads and checks the level table against the world; an error names the bad key.
   std::string load(const Json& doc, const WorldLayout& world);
   const std::vector<LevelSpec>& levels() const { return levels_; }

@@ -46,25 +46,29 @@ std::vector<Vec3> offsetLane(const std::vector<Vec3>& pts, bool loop, float offs
 
 const LevelSpec* WorldBuilder::levelSpec(int level) const { return career_.level(repeatFirstLevel > 0 ? 1 : level); }
 
-bool WorldBuilder::loadTables() {
+std::string WorldBuilder::readTables(WorldLayout& layout, CareerTable& career, std::vector<TruckSpec>& trucks) const {
   const std::string dir = engine().options().assetDir.string();
   Json doc;
   std::string err = readAssetJson(dir, worldTable, doc);
   if (err.empty()) {
-    err = layout_.load(doc);
+    err = layout.load(doc);
     if (!err.empty()) err = worldTable + ": " + err;
   }
   if (err.empty()) err = readAssetJson(dir, careerTable, doc);
   if (err.empty()) {
-    err = career_.load(doc, layout_);
+    err = career.load(doc, layout);
     if (!err.empty()) err = careerTable + ": " + err;
   }
   if (err.empty()) err = readAssetJson(dir, truckTable, doc);
   if (err.empty()) {
-    err = loadTrucks(doc, trucks_);
+    err = loadTrucks(doc, trucks);
     if (!err.empty()) err = truckTable + ": " + err;
   }
-  if (!err.empty()) {
+  return err;
+}
+
+bool WorldBuilder::loadTables() {
+  if (auto err = readTables(layout_, career_, trucks_); !err.empty()) {
     engine().log().error("world: " + err + "; the world is not built", "world");
     return false;
   }
@@ -265,11 +269,20 @@ void WorldBuilder::registerType(Registry& reg) {
       .field("environments", &WorldBuilder::environments)
       .field("freeMode", &WorldBuilder::freeMode)
       .field("repeatFirstLevel", &WorldBuilder::repeatFirstLevel)
+      .range(0, kMaxRepeatedLevels)
       .field("playerCam", &WorldBuilder::playerCam)
       .field("levelController", &WorldBuilder::levelController)
       .field("storyReader", &WorldBuilder::storyReader)
       .field("scenery", &WorldBuilder::scenery)
-      .readOnly("built", [](const WorldBuilder& w) { return w.built(); });
+      .readOnly("built", [](const WorldBuilder& w) { return w.built(); })
+      // A scene whose tables cannot be read is refused as a whole, so a load never answers
+      // ok over an empty world.
+      .validate([](const WorldBuilder& w) {
+        WorldLayout layout;
+        CareerTable career;
+        std::vector<TruckSpec> trucks;
+        return w.readTables(layout, career, trucks);
+      });
 }
 
 }  // namespace cc

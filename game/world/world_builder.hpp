@@ -39,6 +39,7 @@ class WorldBuilder : public Behaviour {
   bool freeMode = false;
   // The driving school: every level object holds the table's first level (this many of them).
   int repeatFirstLevel = 0;
+  static constexpr int kMaxRepeatedLevels = 100;  // each copy is a built level
   bool scenery = true;
 
   void awake() override;
@@ -54,6 +55,7 @@ class WorldBuilder : public Behaviour {
 
  private:
   bool loadTables();
+  std::string readTables(WorldLayout& layout, CareerTable& career, std::vector<TruckSpec>& trucks) const;
   void buildGeometry(Scene& holding, Object& root, ComponentMaker& make);
   void buildScenery(Scene& holding, Object& root);
   void buildVehicles(ComponentMaker& make);

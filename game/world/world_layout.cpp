@@ -56,6 +56,9 @@ std::vector<WorldBox> readBoxes(const Json& doc, const char* key) {
 
 }  // namespace
 
+// Each car is a driven body: past this many the frame rate is gone.
+constexpr int kMaxBandCars = 64;
+
 std::string WorldLayout::load(const Json& doc) {
   using namespace table;
   WorldLayout fresh;
@@ -99,6 +102,7 @@ std::string WorldLayout::load(const Json& doc) {
       r.kind = roads[i].contains("kind") ? text(roads[i]["kind"], at + ".kind") : "country";
       if (r.kind != "town" && r.kind != "ring" && r.kind != "country") fail(at + ".kind", "expected town, ring or country");
       r.nodes = texts(need(roads[i], "nodes", at), at + ".nodes");
+      if (roads[i].contains("loop") && !roads[i]["loop"].is_boolean()) fail(at + ".loop", "expected true or false");
       r.loop = roads[i].value("loop", false);
       if (r.nodes.size() < 2) fail(at + ".nodes", "a road needs two nodes or more");
       for (std::size_t k = 0; k < r.nodes.size(); ++k) {
@@ -123,9 +127,9 @@ std::string WorldLayout::load(const Json& doc) {
       for (std::size_t i = 0; i < bands.size(); ++i) {
         const std::string at = "trafficBands[" + std::to_string(i) + "]";
         TrafficBandSpec b;
-        b.band = static_cast<int>(number(need(bands[i], "band", at), at + ".band"));
+        b.band = integer(need(bands[i], "band", at), at + ".band", 0, 3);
         b.roads = texts(need(bands[i], "roads", at), at + ".roads");
-        b.cars = static_cast<int>(number(bands[i], "cars", at, 0));
+        b.cars = bands[i].contains("cars") ? integer(bands[i]["cars"], at + ".cars", 0, kMaxBandCars) : 0;
         for (std::size_t k = 0; k < b.roads.size(); ++k) {
           if (b.roads[k] != "Town" && !fresh.road(b.roads[k])) fail(at + ".roads[" + std::to_string(k) + "]", "unknown road \"" + b.roads[k] + "\"");
         }

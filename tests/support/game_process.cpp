@@ -10,7 +10,7 @@ extern char** environ;
 
 namespace cc::test {
 
-GameProcess::GameProcess(const std::vector<std::string>& args, const std::string& stderrFile) {
+GameProcess::GameProcess(const std::vector<std::string>& args, const std::string& stderrFile, const std::string& exe) {
   int toGame[2], fromGame[2];
   if (::pipe(toGame) != 0) return;
   if (::pipe(fromGame) != 0) {
@@ -18,7 +18,7 @@ GameProcess::GameProcess(const std::vector<std::string>& args, const std::string
     ::close(toGame[1]);
     return;
   }
-  std::vector<std::string> argv = {CC_GAME_EXE, "--automation"};
+  std::vector<std::string> argv = {exe, "--automation"};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
   for (auto& a : argv) cargv.push_back(a.data());

@@ -16,12 +16,13 @@ class GameProcess {
   using Json = nlohmann::json;
 
   // Starts the game with --automation and the given extra arguments; stderr goes to `stderrFile`.
-  GameProcess(const std::vector<std::string>& args, const std::string& stderrFile = "/dev/null");
+  GameProcess(const std::vector<std::string>& args, const std::string& stderrFile = "/dev/null", const std::string& exe = CC_GAME_EXE);
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
 
   bool running() const { return pid_ > 0 && in_ && out_; }
+  pid_t pid() const { return pid_; }
   // One line out, one answer in; {"ok":false,"error":...} when the game is gone or answers junk.
   Json send(const Json& request);
   // Closes stdin and waits; the exit status, or -1.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include "engine/automation/automation.hpp"
 #include "engine/modules.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/store/store.hpp"
 #include "tests/support/recorder.hpp"
 
 namespace cc {
@@ -102,6 +104,27 @@ TEST_F(AutomationTest, MalformedLinesAnswerWithTheReasonAndTheSessionGoesOn) {
       {R"({"cmd":"load","scene":999})", "no scene number 999"},
       {R"({"cmd":"reachability","value":7})", "value must be 0, 1 or 2"},
       {R"({"cmd":"trigger","path":"Ctl","other":"Hud","event":"bump"})", "event must be enter, stay or exit"},
+      // Bounds: every number from the line is checked against the type it becomes.
+      {"", "empty line"},
+      {"  \t", "empty line"},
+      {R"({"cmd":"step",)", "not a JSON line (line 1, column 15"},
+      {R"({"cmd":"step","frames":1e400})", "not a JSON line (number overflow parsing"},
+      {R"({"cmd":"step","frames":10000000})", "frames must be a whole number from 0 to 36000"},
+      {R"({"cmd":"advance","seconds":86400})", "seconds must be between 0 and 600"},
+      {R"({"cmd":"load","scene":4294967296})", "field \"scene\": out of range"},
+      {R"({"cmd":"load","scene":"./main_menu"})", "not a valid scene name"},
+      {R"({"cmd":"load","scene":"samples//core_min"})", "not a valid scene name"},
+      {R"({"cmd":"set","path":"Ctl","component":"Recorder","field":"counter","value":1e10})", "out of range"},
+      {R"({"cmd":"set","path":"Ctl","component":"Recorder","field":"counter","value":4294967296})", "out of range"},
+      {R"({"cmd":"set","path":"Ctl","component":"Recorder","field":"speed","value":1e39})", "not a finite number"},
+      {R"({"cmd":"set","path":"Ctl","component":"Recorder","field":"values","value":[1,1e300]})", "[1]: out of range"},
+      {R"({"cmd":"call","path":"Ctl","component":"Recorder","method":"add","args":[-2147483649]})", "add takes an integer: out of range"},
+      {R"({"cmd":"call","path":"Ctl","component":"Recorder","method":"setSpeed","args":[1e300]})", "setSpeed takes a number: not a finite"},
+      {R"({"cmd":"prefs.set","key":"k","int":2147483648})", "field \"int\": out of range"},
+      {R"({"cmd":"prefs.set","key":"k","float":1e39})", "field \"float\": not a finite number"},
+      {R"({"cmd":"log","since":1e300})", "field \"since\": out of range"},
+      {R"({"cmd":"log","since":-1})", "field \"since\": out of range"},
+      {R"({"cmd":"reachability","value":4294967297})", "value must be 0, 1 or 2"},
   };
   for (const auto& c : cases) {
     Json a = send(c.line);
@@ -109,6 +132,37 @@ TEST_F(AutomationTest, MalformedLinesAnswerWithTheReasonAndTheSessionGoesOn) {
     EXPECT_NE(a["error"].get<std::string>().find(c.error), std::string::npos) << c.line << " -> " << a["error"];
   }
   EXPECT_EQ(send(R"({"cmd":"scene"})")["ok"], true) << "still answering";
+  // Refused values leave the state as it was.
+  EXPECT_EQ(engine->find("Ctl")->getComponent<test::Recorder>()->counter, 0);
+  EXPECT_FLOAT_EQ(engine->find("Ctl")->getComponent<test::Recorder>()->speed, 1.5f);
+  EXPECT_FALSE(engine->store().hasKey("k"));
+}
+
+// The last resort: whatever a command throws becomes one answer and one log line.
+TEST_F(AutomationTest, ACommandThatThrowsIsAnsweredAndLoggedAndTheSessionGoesOn) {
+  automation.addCommand("explode", [](const Json&) -> Json { throw std::bad_alloc(); });
+  automation.addCommand("odd", [](const Json&) -> Json { throw 42; });
+  const Json a = send(R"({"cmd":"explode"})");
+  EXPECT_EQ(a["ok"], false);
+  EXPECT_NE(a["error"].get<std::string>().find("explode failed: std::bad_alloc"), std::string::npos) << a;
+  EXPECT_EQ(send(R"({"cmd":"odd"})")["ok"], false);
+  const auto& lines = engine->log().entries();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const LogEntry& l) { return l.level == LogLevel::Error && l.category == "automation"; }), 2);
+  EXPECT_EQ(send(R"({"cmd":"step","frames":1})")["frame"], 1);
+}
+
+// A quit asked for by the game itself (the menu's Exit, then Yes) ends the frames: every
+// command after it says so, instead of answering ok with the frame counter frozen.
+TEST_F(AutomationTest, AfterAQuitRequestEveryCommandAnswersThatTheGameIsQuitting) {
+  EXPECT_EQ(send(R"({"cmd":"step","frames":2})")["frame"], 2);
+  engine->platform().requestQuit();
+  for (const char* line : {R"({"cmd":"step","frames":2})", R"({"cmd":"advance","seconds":1})", R"({"cmd":"scene"})", R"({"cmd":"quit"})"}) {
+    const Json a = send(line);
+    EXPECT_EQ(a["ok"], false) << line;
+    EXPECT_EQ(a["error"], "the game is quitting") << line;
+    EXPECT_EQ(a["quitting"], true) << line;
+  }
+  EXPECT_EQ(engine->clock().frameCount, 2);
 }
 
 TEST(AutomationProcess, TheGameAnswersAScriptOnStdin) {

@@ -80,7 +80,24 @@ TEST_F(LoaderTest, EachFaultGivesOneLineNamingFileObjectAndFieldAndKeepsTheScene
       {R"({"objects": [{"name": "A", "colour": 1}]})", "assets/scenes/second.json: object 'A': unknown key \"colour\""},
       {R"({"objects": [{"nom": "A"}]})", "assets/scenes/second.json: under '/': every object needs a \"name\" string"},
       {R"({"objects": [{"name": "A", "prefab": "missing"}]})", "missing.json: cannot open the file"},
-      {R"({"objects": [)", "assets/scenes/second.json: not valid JSON"},
+      {R"({"objects": [)", "assets/scenes/second.json: not valid JSON: line 1, column 14"},
+      {"{\n  \"objects\": [\n    {\"name\": }\n]}", "assets/scenes/second.json: not valid JSON: line 3, column 14"},
+      {R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})", "assets/scenes/second.json: not valid JSON: number overflow parsing '1e400'"},
+      // Numbers past what their field can hold, and counts past their caps.
+      {R"({"objects": [{"name": "A", "components": [{"type": "Light", "color": [1e39, 0, 0, 1]}]}]})",
+       "assets/scenes/second.json: object 'A': Light.color: element 0: not a finite number"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Light", "intensity": 1e300}]}]})",
+       "assets/scenes/second.json: object 'A': Light.intensity: not a finite number"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "RectTransform", "sizeDelta": [10, -1e39]}]}]})",
+       "assets/scenes/second.json: object 'A': RectTransform.sizeDelta: element 1: not a finite number"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": 2147483648}]}]})",
+       "assets/scenes/second.json: object 'A': Recorder.counter: out of range"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "LineRenderer", "positionCount": 2147483647}]}]})",
+       "assets/scenes/second.json: object 'A': LineRenderer.positionCount: must be from 0 to 10000"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "ParticleSystem", "emissionRate": 1e9}]}]})",
+       "assets/scenes/second.json: object 'A': ParticleSystem.emissionRate: must be from 0 to 100000"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "ParticleSystem", "shape": 7}]}]})",
+       "assets/scenes/second.json: object 'A': ParticleSystem.shape: no value 7"},
       {R"([1, 2])", "assets/scenes/second.json: expected {\"objects\": [...]}"},
   };
   for (const auto& c : cases) {
@@ -159,9 +176,56 @@ TEST_F(LoaderTest, SceneSwitchAtFrameEndAndBackgroundLoadWithProgress) {
 
 TEST_F(LoaderTest, UnsafeSceneNamesAreRefused) {
   boot();
-  for (std::string bad : {"../secret", "/etc/passwd", "a/../../b", "x;rm"}) {
+  // "./first" and "a//b" would load a listed file under a name the list does not know.
+  for (std::string bad : {"../secret", "/etc/passwd", "a/../../b", "x;rm", "./first", "samples//first", "first/", "."}) {
     EXPECT_NE(engine->scenes().loadNow(bad).find("not a valid scene name"), std::string::npos) << bad;
   }
+}
+
+// Whatever building a scene throws (an allocation refused, say) refuses the file, not the process.
+struct Thrower : Component {
+  int size = 0;
+};
+
+TEST_F(LoaderTest, AnExceptionWhileBuildingRefusesTheFileAndKeepsTheScene) {
+  boot();
+  engine->registry().add<Thrower>("Thrower").field("size", &Thrower::size).validate([](const Thrower&) -> std::string { throw std::bad_alloc(); });
+  ASSERT_EQ(engine->scenes().loadNow(0), "");
+  const std::string err = load(R"({"objects": [{"name": "A", "components": [{"type": "Thrower", "size": 1}]}]})");
+  EXPECT_EQ(err, "assets/scenes/second.json: std::bad_alloc");
+  EXPECT_EQ(engine->scenes().activeIndex(), 0);
+  EXPECT_NE(engine->find("Keep"), nullptr);
+}
+
+// The last resort around each frame: an exception out of a hook ends that frame with one line and
+// the scene stays; a scene that throws frame after frame gives way to the first scene (the menu).
+struct Bomb : Behaviour {
+  bool armed = true;
+  void update() override {
+    if (armed) throw std::runtime_error("boom");
+  }
+};
+
+TEST_F(LoaderTest, AnExceptionInAFrameIsLoggedAndTheMenuLoadedWhenItKeepsHappening) {
+  boot();
+  engine->registry().add<Bomb>("Bomb").field("armed", &Bomb::armed);
+  ASSERT_EQ(load(R"({"objects": [{"name": "B", "components": [{"type": "Bomb", "armed": false}]}]})"), "");
+  Bomb* bomb = engine->find("B")->getComponent<Bomb>();
+  engine->frame(0.1f);
+  bomb->armed = true;
+  engine->frame(0.1f);
+  EXPECT_TRUE(engine->log().contains("frame 2 in scene \"second\" ended early: boom"));
+  EXPECT_FALSE(engine->inFrame());
+  bomb->armed = false;
+  engine->frame(0.1f);
+  EXPECT_EQ(engine->scenes().activeIndex(), 1) << "one bad frame keeps the scene";
+  bomb->armed = true;
+  for (int i = 0; i < Engine::kFailedFramesBeforeMenu; ++i) engine->frame(0.1f);
+  EXPECT_EQ(engine->scenes().activeIndex(), 0);
+  EXPECT_TRUE(engine->log().contains("frame 6 in scene \"second\" ended early: boom; it failed 3 frames in a row, loading the menu"));
+  engine->frame(0.1f);
+  EXPECT_NE(engine->find("Keep"), nullptr);
+  EXPECT_EQ(engine->clock().frameCount, 7);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/nav/nav_service.hpp"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,22 @@ TEST_F(NavServiceTest, StopDisableWarpAndTimeScale) {
   EXPECT_LT(flatDistance(car.transform().position(), {12, 0, 12}), 1e-3f);
   EXPECT_FALSE(car.warp({500, 0, 0}));
   EXPECT_TRUE(errorLogged("not on the navigation mesh"));
+
+  // Asked again and again (a chaser aiming off the mesh every frame), the agent says so once,
+  // and again only after a request has worked in between.
+  auto offMeshLines = [&] {
+    return std::count_if(engine.log().entries().begin(), engine.log().entries().end(),
+                         [](const LogEntry& e) { return e.text.find("not on the navigation mesh") != std::string::npos; });
+  };
+  const auto before = offMeshLines();
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_FALSE(car.setDestination({600, 0, static_cast<float>(i)}));
+    engine.frame(kDt);
+  }
+  EXPECT_EQ(offMeshLines(), before);
+  EXPECT_TRUE(car.setDestination({-15, 0, -10}));
+  EXPECT_FALSE(car.setDestination({600, 0, 0}));
+  EXPECT_EQ(offMeshLines(), before + 1);
 }
 
 TEST_F(NavServiceTest, SurfaceChangesRebuildBeforeTheNextQuery) {

@@ -1,3 +1,4 @@
+#include "engine/core/engine.hpp"
 #include "engine/platform/platform.hpp"
 #include "tests/engine/store/temp_folder.hpp"
 
@@ -150,14 +151,43 @@ TEST(PlatformServices, UnsafeAddressesAreRecordedButNotLaunched) {
   std::vector<std::string> lines;
   platform.setMessageCallback([&](const std::string& l) { lines.push_back(l); });
   platform.setOpener("/nonexistent/opener");
-  for (const char* address : {"--help", "", "http://a\nb"}) platform.openUrl(address);
-  EXPECT_EQ(platform.urlCount(), 3);
-  EXPECT_EQ(platform.lastUrl(), "http://a\nb");
-  ASSERT_EQ(lines.size(), 3u);
+  // Only web pages and the store's links: other schemes hand the opener a file or a program.
+  const char* refused[] = {"--help", "", "http://a\nb", "file:///etc/passwd", "javascript:alert(1)", "/etc/passwd", "ftp://x", "HTTP:x"};
+  for (const char* address : refused) platform.openUrl(address);
+  EXPECT_EQ(platform.urlCount(), static_cast<int>(std::size(refused)));
+  EXPECT_EQ(platform.lastUrl(), "HTTP:x");
+  ASSERT_EQ(lines.size(), std::size(refused));
   EXPECT_EQ(lines[0].rfind("platform: refused to open", 0), 0u);
   platform.openUrl("http://fine");  // a missing opener is reported, not thrown
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[3].rfind("platform: cannot launch /nonexistent/opener (", 0), 0u) << lines[3];
+  ASSERT_EQ(lines.size(), std::size(refused) + 1);
+  EXPECT_EQ(lines.back().rfind("platform: cannot launch /nonexistent/opener (", 0), 0u) << lines.back();
+}
+
+// A headless run never launches the opener unless told to; a windowed one does unless told not to.
+TEST(PlatformServices, HeadlessEnginesDoNotLaunchTheOpener) {
+  TempFolder dir;
+  const fs::path opener = dir / "opener";
+  std::ofstream(opener) << "#!/bin/sh\ntouch '" << (dir / "ran").string() << "'\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  struct Case {
+    bool headless;
+    std::optional<bool> launch;
+    bool runs;
+  };
+  for (const Case c : {Case{true, std::nullopt, false}, Case{true, false, false}, Case{false, false, false}, Case{true, true, true}}) {
+    fs::remove(dir / "ran");
+    EngineOptions o;
+    o.headless = c.headless;
+    o.launchUrls = c.launch;
+    o.dataDir = dir / "data";
+    Engine engine(o);
+    engine.platform().setOpener(opener.string());
+    engine.platform().openUrl("https://example.com");
+    EXPECT_EQ(engine.platform().urlCount(), 1);
+    for (int i = 0; i < 300 && c.runs && !fs::exists(dir / "ran"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!c.runs) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(fs::exists(dir / "ran"), c.runs) << c.headless;
+  }
 }
 
 TEST(PlatformServices, QuitScreenMemoryQualityAndFrameRate) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 #include "engine/automation/automation.hpp"
 #include "engine/core/engine.hpp"
@@ -298,6 +299,21 @@ TEST_F(RenderServiceTest, OffscreenPhotoHasItsOwnSizeOnEveryScreen) {
   EXPECT_EQ(service->createRenderTexture(0, 960, true), nullptr);
 }
 
+// A rate past 2^24 particles a frame once hung the frame for ever: subtracting one from the
+// float no longer changed it. Set directly (past the field's own check), it is capped.
+TEST_F(RenderServiceTest, AHugeEmissionRateOrBurstNeitherHangsNorOverfillsThePool) {
+  camera("Cam");
+  auto& ps = object("Smoke", {0, 0, 10}).addComponent<ParticleSystem>();
+  ps.emissionRate = 1e12f;
+  ps.maxParticles = 1 << 30;
+  ps.burstCount = 2147483647;
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(ps.particleCount(), ParticleSystem::kMaxParticles);
+  ps.clear();
+  ps.emit(2147483647);
+  EXPECT_EQ(ps.particleCount(), ParticleSystem::kMaxParticles);
+}
+
 TEST_F(RenderServiceTest, ParticlesPlayStopAndDrawAsOneCall) {
   camera("Cam");
   Object& fx = object("Smoke", {0, 0, 10});
@@ -448,6 +464,34 @@ TEST_F(RenderServiceTest, AutomationScreenshotWritesAtOnce) {
   const Json bad = automation.handle(Json::parse(R"({"cmd":"screenshot","file":"none/here/x.png"})"));
   EXPECT_FALSE(bad.value("ok", true));
   EXPECT_NE(bad.value("error", "").find("screenshot:"), std::string::npos);
+}
+
+// Automation writes only .png files, only inside the data folder, so never over the store.
+TEST_F(RenderServiceTest, AutomationScreenshotsStayInsideTheDataFolderAndArePngOnly) {
+  namespace fs = std::filesystem;
+  service->setScreenSize(64, 32);
+  Automation automation(*engine);
+  addRenderCommands(automation, *engine);
+  const fs::path store = dataDir / "store.sqlite";
+  fs::create_directories(dataDir);
+  std::ofstream(store) << "progress";
+  fs::create_directories(dataDir / "shots");
+  fs::create_symlink("/tmp", dataDir / "out");
+  const fs::path outside = fs::temp_directory_path() / ("cc_escaped_" + std::to_string(::getpid()) + ".png");
+  for (const std::string& file : {std::string("../escaped.png"), outside.string(), std::string("store.sqlite"), std::string("shots/../../x.png"),
+                                 std::string("shot.PNG.txt"), std::string(".png"), std::string("out/escaped.png")}) {
+    const Json a = automation.handle({{"cmd", "screenshot"}, {"file", file}});
+    EXPECT_FALSE(a.value("ok", true)) << file;
+  }
+  EXPECT_FALSE(fs::exists(dataDir.parent_path() / "escaped.png"));
+  EXPECT_FALSE(fs::exists(outside));
+  EXPECT_FALSE(fs::exists("/tmp/escaped.png"));
+  std::ifstream in(store);
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "progress");
+  EXPECT_TRUE(automation.handle(Json::parse(R"({"cmd":"screenshot","file":"shots/inside.png"})")).value("ok", false));
+  EXPECT_TRUE(fs::exists(dataDir / "shots" / "inside.png"));
 }
 
 }  // namespace

@@ -46,6 +46,23 @@ TEST_F(FrontendQuality, LaterStartsRestoreTheFirstChoiceAndAButtonLastsOneRun) {
   EXPECT_EQ(engine->platform().qualityLevel(), 2);
 }
 
+// A stored option the list does not have (2147483647 once overflowed) falls back to the memory's.
+TEST_F(FrontendQuality, AnOutOfRangeStoredOptionFallsBackToTheMemorysChoice) {
+  for (int stored : {2147483647, -2147483647 - 1, 3, -1}) {
+    SCOPED_TRACE(stored);
+    memory = std::make_shared<MemoryStore>();
+    memory->setInt("qualityPrefs", 1);
+    memory->setInt("qualitySettings", stored);
+    restart();
+    engine->platform().setMemoryMbOverride(4096);
+    open(0);
+    EXPECT_EQ(engine->platform().qualityLevel(), 2);
+    EXPECT_TRUE(tick(1));
+  }
+  call("Quality", "QualitySetting", "SetQuality", 2147483647);
+  EXPECT_EQ(engine->platform().qualityLevel(), 2) << "an impossible button changes nothing";
+}
+
 struct FrontendMusic : FrontendFixture {
   int bgSoundObjects() {
     int n = 0;

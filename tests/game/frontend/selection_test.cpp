@@ -30,6 +30,21 @@ TEST_F(FrontendLevels, EmptyStoreUnlocksAndHighlightsLevelOne) {
   EXPECT_FALSE(interactable("Canvas/LevelSelection/leftBtn"));
 }
 
+// A damaged store (currentLevel of INT_MIN) once overflowed on the level screen; a tap on a
+// level that does not exist must not store it.
+TEST_F(FrontendLevels, OutOfRangeStoredAndTappedLevelsFallBackToLevelOne) {
+  store().setInt("Level", 3);
+  store().setInt("currentLevel", -2147483647 - 1);
+  open(2);
+  EXPECT_EQ(litLevels(), std::vector<int>{1});
+  call("Levels", "levelHandler", "selectLevel", -2147483647 - 1);
+  EXPECT_EQ(store().getInt("currentLevel"), -2147483647 - 1) << "the tap stored nothing";
+  EXPECT_EQ(litLevels(), std::vector<int>{1});
+  store().setInt("currentLevel", 2147483647);
+  open(2);
+  EXPECT_EQ(litLevels(), std::vector<int>{1});
+}
+
 TEST_F(FrontendLevels, LockedTapChangesNothingVisibleAndBlocksPlayUntilAnUnlockedTap) {
   store().setInt("Level", 3);
   store().setInt("currentLevel", 2);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <numeric>
+#include <unistd.h>
 
 #include "game/level/police_and_fuel.hpp"
 #include "game/world/career_table.hpp"
@@ -94,6 +97,14 @@ TEST(CareerTable, BadTablesAreRefusedNamingTheKey) {
       {"/levels/1/story", 7, "levels[1].story: expected a string"},
       {"/levels/3/pumps", Json::array({"R5"}), "levels[3].pumps[0]: a pump must stand on a stop of the level"},
       {"/levels/6/hazards/0/kind", "lava", "levels[6].hazards[0].kind: expected danger, top, ground or fall"},
+      // Values a float or an int cannot hold are refused where they are read, not taken as infinity.
+      {"/levels/0/time", 1e39, "levels[0].time: expected a finite number from -1000000 to 1000000"},
+      {"/levels/0/speedLimit", 1e300, "levels[0].speedLimit: expected a finite number from -1000000 to 1000000"},
+      {"/levels/0/level", 1e300, "levels[0].level: expected a finite number from -1000000 to 1000000"},
+      {"/levels/0/traffic", 2147483648.0, "levels[0].traffic: expected a finite number from -1000000 to 1000000"},
+      {"/levels/0/traffic", 1.5, "levels[0].traffic: expected a whole number from 0 to 3"},
+      {"/levels/6/hazards/0/at", Json::array({0, 1e39}), "levels[6].hazards[0].at[1]: expected a finite number from -1000000 to 1000000"},
+      {"/levels/2/route", Json(std::vector<std::string>(100000, "R1")), "levels[2].route: more than 64 entries"},
   };
   for (const auto& c : cases) {
     Json doc = good;
@@ -109,8 +120,18 @@ TEST(CareerTable, BadTablesAreRefusedNamingTheKey) {
   EXPECT_EQ(w.load(Json::parse(R"({"roads":[]})")), "nodes: missing");
   Json doc;
   EXPECT_EQ(readAssetJson(CC_ASSET_DIR, "../CMakeLists.txt", doc), "../CMakeLists.txt: refused (outside the asset folder)");
+  EXPECT_EQ(w.load(Json::parse(R"({"size":1e39,"nodes":{}})")), "size: expected a finite number from -1000000 to 1000000");
+  EXPECT_EQ(w.load(Json::parse(R"({"nodes":{"A":[0,0],"B":[1,0]},"roads":[{"name":"X","nodes":["A","B"],"loop":1}]})")),
+            "roads[0].loop: expected true or false");
+  EXPECT_EQ(w.load(Json::parse(R"({"nodes":{"A":[0,0],"B":[1,0]},"roads":[{"name":"X","nodes":["A","B"]}],"trafficBands":[{"band":1,"roads":["X"],"cars":1e9}]})")),
+            "trafficBands[0].cars: expected a finite number from -1000000 to 1000000");
   std::vector<TruckSpec> trucks;
   EXPECT_EQ(loadTrucks(Json::parse(R"({"trucks":[{"name":"X"}]})"), trucks), "trucks[0].art: missing");
+  EXPECT_EQ(readAssetJson(CC_ASSET_DIR, "scenes/scenes.json", doc), "");
+  const std::string bad = (std::filesystem::temp_directory_path() / ("cc-table-" + std::to_string(::getpid()) + ".json")).string();
+  std::ofstream(bad) << "{\n  \"levels\": [\n    {\"level\": 1,,}\n  ]\n}\n";
+  EXPECT_EQ(readAssetJson("/", bad.substr(1), doc).find(": not valid JSON: line 3, column 17"), bad.size() - 1) << readAssetJson("/", bad.substr(1), doc);
+  std::filesystem::remove(bad);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/scene_loader.hpp"
+
 #include "engine/nav/nav_service.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -191,6 +193,28 @@ TEST_F(WorldBuilderTest, ABrokenTableLeavesTheSceneUnbuiltWithOneLine) {
   o.setActive(true);
   EXPECT_FALSE(wb.built());
   EXPECT_TRUE(engine->log().contains("world: levels/missing.json: cannot be read; the world is not built"));
+}
+
+// A scene whose tables cannot be read is refused by the load itself: no "ok" over an empty
+// world, and the current scene stays.
+TEST_F(WorldBuilderTest, ASceneWithBrokenTablesFailsToLoadNamingTheTable) {
+  std::string err;
+  auto scene = engine->scenes().source()->build(
+      *engine, "broken", 3, R"({"objects":[{"name":"World","components":[{"type":"WorldBuilder","careerTable":"levels/missing.json"}]}]})", err);
+  EXPECT_EQ(scene, nullptr);
+  EXPECT_EQ(err, "assets/scenes/broken.json: object 'World': WorldBuilder: levels/missing.json: cannot be read");
+}
+
+// The driving school's copies of the first level are a count: past the cap the field is refused.
+TEST_F(WorldBuilderTest, RepeatedLevelsAreCapped) {
+  Object& o = engine->scene().createObject("Builder");
+  o.setActive(false);
+  auto& wb = o.addComponent<WorldBuilder>();
+  const FieldInfo* f = wb.typeInfo()->field("repeatFirstLevel");
+  ASSERT_NE(f, nullptr);
+  PathCodec codec(*engine);
+  EXPECT_EQ(f->set(wb, Json(2147483647), codec), "must be from 0 to 100 (got 2147483647)");
+  EXPECT_EQ(wb.repeatFirstLevel, 0);
 }
 
 }  // namespace

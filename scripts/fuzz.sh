@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Runs the fuzz targets of the fuzz preset (build it first: cmake --preset fuzz && cmake --build
+# --preset fuzz), each for the given seconds, over a corpus seeded from assets/ and the golden
+# sessions. A crash, a sanitizer report, a leak or a hang (a single input over 60 s) fails the run;
+# the input is left beside the corpus as crash-*, leak-* or timeout-*.
+# Usage: scripts/fuzz.sh [seconds per target] [target...]
+#   targets: scene-loader level-tables automation store-open (default: all)
+#   CC_FUZZ_WORK=<folder>  keeps the corpus there (default build/fuzz/corpus)
+#   CC_FUZZ_RUNS=<n>       stops each target after n inputs instead of after the seconds
+#   CC_FUZZ_BUILD=<folder> where the targets are (default build/fuzz)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+secs=${1:-60}
+shift || true
+build=${CC_FUZZ_BUILD:-build/fuzz}
+work=${CC_FUZZ_WORK:-$build/corpus}
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(scene-loader level-tables automation store-open)
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
+export SDL_AUDIODRIVER=dummy
+# The targets write their files (a store per input) into a scratch folder: memory, where there is one.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=${TMPDIR:-/dev/shm}
+
+seed() {  # target folder
+  local t=$1 dir=$2
+  mkdir -p "$dir"
+  case $t in
+    scene-loader) for f in $(find assets/scenes $(ls -d assets/prefabs 2>/dev/null) -name '*.json' ! -name scenes.json); do
+                    cp "$f" "$dir/$(echo "$f" | tr / _)"
+                  done
+                  CC_FUZZ_PREPARE="$work/prepared" "$build/cargochase-scene-loader-fuzz" >/dev/null 2>&1
+                  cp "$work/prepared/types/"* "$dir/" ;;
+    level-tables) for f in assets/levels/*.json; do cp "$f" "$dir/$(basename "$f")"; done ;;
+    automation) for f in tests/golden/*.jsonl; do cp "$f" "$dir/$(basename "$f")"; done
+                # One short line per command, to mutate from.
+                printf '%s\n' '{"cmd":"load","scene":"samples/core_min"}' '{"cmd":"step","frames":2,"dt":0.5}' \
+                  '{"cmd":"object","path":"Root/Child"}' '{"cmd":"set","path":"Root","component":"Transform","field":"localScale","value":[1,2,3]}' \
+                  '{"cmd":"call","path":"Root","component":"Transform","method":"x","args":[1]}' '{"cmd":"prefs.set","key":"Level","int":3}' \
+                  '{"cmd":"prefs.get","key":"Level"}' '{"cmd":"log","since":0}' '{"cmd":"touch","x":10,"y":20,"phase":"began"}' \
+                  '{"cmd":"key","key":"Escape","down":true}' '{"cmd":"tilt","x":0,"y":-1,"z":0}' '{"cmd":"screenshot","file":"a.png"}' \
+                  '{"cmd":"find","component":"Button"}' '{"cmd":"time"}' '{"cmd":"reachability","value":1}' > "$dir/commands.jsonl" ;;
+    store-open) CC_FUZZ_PREPARE="$work/prepared" "$build/cargochase-store-open-fuzz" >/dev/null 2>&1
+                cp "$work/prepared/store/"* "$dir/" ;;
+  esac
+}
+
+status=0
+for t in "${targets[@]}"; do
+  exe=$build/cargochase-$t-fuzz
+  [ -x "$exe" ] || { echo "fuzz: $exe is not built (cmake --preset fuzz && cmake --build --preset fuzz)" >&2; exit 2; }
+  corpus=$work/$t
+  seed "$t" "$corpus"
+  args=("$corpus" -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$work/$t-")
+  if [ -n "${CC_FUZZ_RUNS:-}" ]; then args+=(-runs="$CC_FUZZ_RUNS"); else args+=(-max_total_time="$secs"); fi
+  [ "$t" = scene-loader ] && args+=(-dict="$work/prepared/scene.dict")
+  log=$work/$t.log
+  if "$exe" "${args[@]}" >"$log" 2>&1; then
+    echo "fuzz $t: $(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}') inputs, no finding"
+  else
+    echo "fuzz $t: FAILED, see $log" >&2
+    grep -E 'ERROR|SUMMARY|runtime error|Test unit written' "$log" | head -20 >&2
+    status=1
+  fi
+done
+exit $status
