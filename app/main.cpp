@@ -146,7 +146,11 @@ int main(int argc, char** argv) {
   eo.launchUrls = opts.openUrls;
   eo.echoLog = true;
   std::unique_ptr<cc::LogFile> logFile;  // outlives the engine, whose teardown may still log
-  auto engine = cc::createEngine(eo, window.get());
+  cc::ModuleOptions mo;
+  mo.window = window.get();
+  // Under automation the test decides every advertising event.
+  if (opts.automation) mo.adSdk = std::make_unique<cc::ScriptedAdSdk>();
+  auto engine = cc::createGameEngine(eo, std::move(mo));
 
   // The log file of this run, besides stderr; the last few runs are kept. Lines about the run
   // itself go to the file and stderr only, so the captured log stays the game's own.
@@ -173,14 +177,11 @@ int main(int argc, char** argv) {
     });
   }
   desktop.applyInput();
-  cc::installGame(*engine);
   if (opts.adTestPanel) engine->addService(std::make_unique<cc::AdTestPanelOption>());
 
   if (opts.automation) {
     cc::Automation automation(*engine);
     cc::addModuleCommands(automation, *engine);
-    // Under automation the test decides every advertising event.
-    engine->service<cc::AdsService>()->setSdk(std::make_unique<cc::ScriptedAdSdk>());
     cc::addGameAutomation(automation, *engine);
     automation.addCommand("autopilot", [&e = *engine](const cc::Json& r) {
       cc::Json a = cc::autopilotCommand(e, r);

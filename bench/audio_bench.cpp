@@ -1,4 +1,4 @@
-// Sound costs: synthesising every built-in clip at start, mixing one output block with many
+// Sound costs: synthesising every clip of the game at start, mixing one output block with many
 // pitched voices (the sound card asks for one every 23 ms), and the per-frame push of source
 // fields to the sound.
 #include <benchmark/benchmark.h>
@@ -14,12 +14,13 @@
 #include "engine/audio/software_mixer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "game/audio/game_clips.hpp"
 
 namespace {
 
 void BM_AudioSynthesiseBuiltinClips(benchmark::State& state) {
   for (auto _ : state) {
-    auto lib = cc::ClipLibrary::builtin(cc::ClipLibrary::Synthesis::Eager);
+    auto lib = cc::gameClips(cc::ClipLibrary::Synthesis::Eager);
     benchmark::DoNotOptimize(lib.size());
   }
 }
@@ -28,7 +29,7 @@ BENCHMARK(BM_AudioSynthesiseBuiltinClips)->Unit(benchmark::kMillisecond)->Iterat
 // 1024 stereo frames with state.range(0) looping voices at varied pitch (engine hums, sirens,
 // music).
 void BM_AudioMixBlock(benchmark::State& state) {
-  static const auto lib = cc::ClipLibrary::builtin(cc::ClipLibrary::Synthesis::Lazy);
+  static const auto lib = cc::gameClips(cc::ClipLibrary::Synthesis::Lazy);
   const char* names[] = {cc::clips::EngineHum, cc::clips::PoliceSiren, cc::clips::DrivingMusic};
   cc::SoftwareMixer mixer(44100);
   for (int i = 0; i < state.range(0); ++i) {

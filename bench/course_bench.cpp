@@ -49,31 +49,11 @@ struct PassEnd : cc::Behaviour {
   void update() override { timer->end = Clock::now(); }
 };
 
-// The modules a driving level uses, headless (null render and audio devices).
+// The game's engine, headless (null render and audio devices).
 std::unique_ptr<cc::Engine> makeEngine() {
-  auto engine = std::make_unique<cc::Engine>();
-  cc::Engine& e = *engine;
-  auto loader = std::make_unique<cc::SceneLoader>(e.options().assetDir);
-  std::vector<std::string> list;
-  loader->readSceneList(list);
-  e.scenes().setSceneList(std::move(list));
-  e.scenes().setSource(std::move(loader));
-  cc::Registry& reg = e.registry();
-  cc::registerNavTypes(reg);
-  cc::registerAudioTypes(reg);
-  cc::registerUiTypes(reg);
-  cc::registerRenderTypes(reg);
-  cc::registerPhysicsTypes(reg);
-  cc::registerVehicleTypes(reg);
-  cc::registerGameTypes(reg);
-  e.addService(std::make_unique<cc::NavService>(e));
-  auto clips = std::make_shared<const cc::ClipLibrary>(cc::ClipLibrary::builtin(cc::ClipLibrary::Synthesis::Lazy));
-  e.addService(std::make_unique<cc::AudioService>(e, cc::openAudioDevice(cc::AudioBackend::Null, {}), clips));
-  e.addService(std::make_unique<cc::PhysicsService>(e));
-  e.addService(std::make_unique<cc::VehicleService>(e));
-  cc::installRenderService(e);
-  e.addService(std::make_unique<cc::AdsService>(e, std::make_unique<cc::ScriptedAdSdk>()));
-  return engine;
+  cc::ModuleOptions modules;
+  modules.adSdk = std::make_unique<cc::ScriptedAdSdk>();
+  return cc::createGameEngine({}, std::move(modules));
 }
 
 void BM_CourseLogic(benchmark::State& state) {

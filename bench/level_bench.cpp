@@ -46,22 +46,9 @@ namespace {
 
 void BM_LevelControllerFrame(benchmark::State& state) {
   cc::resetGameStatics();
-  auto engine = cc::createEngine();
+  auto engine = cc::createGameEngine({});
   cc::Engine& e = *engine;
   e.platform().setLaunchUrls(false);
-  cc::Registry& reg = e.registry();
-  if (!reg.find("AudioSource")) cc::registerAudioTypes(reg);
-  if (!reg.find("Text")) cc::registerUiTypes(reg);
-  if (!reg.find("MiniMap")) cc::registerRenderTypes(reg);
-  if (!reg.find("RigidBody")) cc::registerPhysicsTypes(reg);
-  if (!reg.find("VehicleController")) cc::registerVehicleTypes(reg);
-  if (!reg.find("TweenPlayer")) cc::registerTweenTypes(reg);
-  cc::registerGameTypes(reg);
-  if (!e.service<cc::AudioService>()) e.addService(cc::AudioService::create(e));
-  if (!e.service<cc::PhysicsService>()) e.addService(std::make_unique<cc::PhysicsService>(e));
-  if (!e.service<cc::VehicleService>()) e.addService(std::make_unique<cc::VehicleService>(e));
-  if (!e.service<cc::TweenService>()) e.addService(std::make_unique<cc::TweenService>(e));
-  if (!e.service<cc::AdsService>()) e.addService(std::make_unique<cc::AdsService>(e));
   e.store().setInt("currentLevel", 2);
   e.store().setInt("Level", 2);
   if (auto err = e.scenes().loadNow(e.scenes().indexOf("samples/driving_min")); !err.empty()) {

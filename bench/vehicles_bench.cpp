@@ -26,6 +26,7 @@
 #include "engine/vehicle/vehicle_types_registry.hpp"
 #if __has_include("engine/nav/nav_mesh.hpp")
 #include "engine/nav/nav_mesh.hpp"
+#include "game/vehicles/game_vehicles.hpp"
 #define CC_BENCH_NAV 1
 #endif
 
@@ -76,11 +77,11 @@ struct Scene30 {
     nav.build(g);
 #endif
     auto outer = ringLane(3, false);
-    cc::VehicleSettings ts = cc::VehicleSettings::truck();
+    cc::VehicleSettings ts = cc::vehicles::truck();
     truck = std::make_unique<cc::Vehicle>(world, ts, outer[0] + Vec3{0, ts.rideHeight(), 0}, cc::Quat::euler(0, 90, 0));
     truckAi = std::make_unique<cc::DrivingAi>(*truck);
     truckAi->followPath(outer, true, 70);
-    cc::VehicleSettings ps = cc::VehicleSettings::police();
+    cc::VehicleSettings ps = cc::vehicles::police();
     for (Vec3 at : {Vec3{-kHalfX - 3, 0, 0}, Vec3{kHalfX + 3, 0, 0}}) {
       police.push_back(std::make_unique<cc::Vehicle>(world, ps, at + Vec3{0, ps.rideHeight(), 0}, cc::Quat{}));
       policeAi.push_back(std::make_unique<cc::DrivingAi>(*police.back()));
@@ -98,7 +99,7 @@ struct Scene30 {
     s.spawnInterval = 0;
     s.minSpacing = 25;
     traffic = std::make_unique<cc::TrafficSystem>(
-        world, std::vector<cc::VehicleSettings>{cc::VehicleSettings::car()}, s, 3);
+        world, std::vector<cc::VehicleSettings>{cc::vehicles::car()}, s, 3);
     traffic->addLane({outer, true, 50, {}});
     traffic->addLane({ringLane(-3, true), true, 50, {}});
     for (int i = 0; i < 500 && traffic->count() < 27; ++i) step();
@@ -199,8 +200,8 @@ struct Raw30 {
     world.addRigidBody(plane.get());
     // Each circles on its own patch of the plane, so none collide: the cheapest possible case.
     for (int i = 0; i < 30; ++i) {
-      cc::VehicleSettings s = i == 0 ? cc::VehicleSettings::truck()
-                                     : (i < 3 ? cc::VehicleSettings::police() : cc::VehicleSettings::car());
+      cc::VehicleSettings s = i == 0 ? cc::vehicles::truck()
+                                     : (i < 3 ? cc::vehicles::police() : cc::vehicles::car());
       add(s, {float(i % 6) * 150.0f - 375.0f, 0, float(i / 6) * 150.0f - 300.0f}, 0, 0.05f);
     }
     for (int i = 0; i < 300; ++i) frame();
@@ -250,7 +251,7 @@ struct ComponentScene30 {
     cc::registerPhysicsTypes(engine.registry());
     cc::registerVehicleTypes(engine.registry());
     engine.addService(std::make_unique<cc::PhysicsService>(engine));
-    engine.addService(std::make_unique<cc::VehicleService>(engine));
+    cc::registerGameVehicles(engine.addService(std::make_unique<cc::VehicleService>(engine)).presets());
     cc::Scene& sc = engine.scene();
     sc.createObject("World").addComponent<cc::PhysicsSettings>().groundPlane = true;
     sc.find("World")->getComponent<cc::PhysicsSettings>()->apply();
@@ -273,7 +274,7 @@ struct ComponentScene30 {
     for (Vec3 at : {Vec3{-kHalfX - 3, 0, 0}, Vec3{kHalfX + 3, 0, 0}}) {
       cc::Object& p = sc.createObject("Police");
       auto& v = p.addComponent<cc::VehicleController>();
-      v.preset = cc::VehiclePreset::police;
+      v.preset = "police";
       v.rebuild();
       v.teleport(at, {});
       p.addComponent<cc::AiDriver>().chaseTarget = &t;

@@ -1,5 +1,11 @@
 #include "engine/modules.hpp"
 
+#include <algorithm>
+
+#include "engine/ads/ad_sdk.hpp"
+#include "engine/audio/audio_device.hpp"
+#include "engine/render/render_device.hpp"
+
 #include "engine/ads/ads_service.hpp"
 #include "engine/anim/anim_service.hpp"
 #include "engine/anim/anim_types.hpp"
@@ -18,45 +24,65 @@
 #include "engine/vehicle/vehicle_service.hpp"
 #include "engine/vehicle/vehicle_types_registry.hpp"
 #include "engine/input/input_service.hpp"
-#include "engine/input/input_types.hpp"
 #include "engine/nav/nav_service.hpp"
 #include "engine/nav/nav_types.hpp"
 #include "engine/render/render_module.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/tween/tween_service.hpp"
 #include "engine/tween/tween_types.hpp"
-#include "engine/ui/ui_render_link.hpp"
+#include "engine/ui_render_link.hpp"
 #include "engine/ui/ui_service.hpp"
 #include "engine/ui/ui_types.hpp"
 
 namespace cc {
 
-void installModules(Engine& engine, Window* window) {
-  registerRenderTypes(engine.registry());
-  installRenderService(engine, window);
-  registerInputTypes(engine.registry());
-  engine.addService(std::make_unique<InputService>(engine));
-  registerUiTypes(engine.registry());
-  auto& ui = engine.addService(std::make_unique<UiService>(engine));
-  if (auto* r = engine.service<RenderService>()) connectUiToRender(ui, *r);
-  registerAnimTypes(engine.registry());
-  engine.addService(std::make_unique<AnimService>(engine));
-  registerPhysicsTypes(engine.registry());
-  engine.addService(std::make_unique<PhysicsService>(engine));
-  registerVehicleTypes(engine.registry());
-  auto& vehicles = engine.addService(std::make_unique<VehicleService>(engine));
-  registerNavTypes(engine.registry());
-  auto& nav = engine.addService(std::make_unique<NavService>(engine));
-  // Police and other chasers plan their way over the navigation mesh.
-  vehicles.setPathSource(nav.pathFinder());
-  registerAudioTypes(engine.registry());
-  engine.addService(AudioService::create(engine));
-  registerTweenTypes(engine.registry());
-  engine.addService(std::make_unique<TweenService>(engine));
-  engine.addService(std::make_unique<AdsService>(engine));
+bool ModuleOptions::has(Module m) const { return std::find(leaveOut.begin(), leaveOut.end(), m) == leaveOut.end(); }
+
+ModuleOptions&& ModuleOptions::without(std::initializer_list<Module> modules) && {
+  leaveOut.insert(leaveOut.end(), modules.begin(), modules.end());
+  return std::move(*this);
+}
+
+void installModules(Engine& engine, ModuleOptions m) {
+  Registry& reg = engine.registry();
+  registerRenderTypes(reg);
+  if (m.has(Module::Render)) {
+    if (m.renderDevice) engine.addService(std::make_unique<RenderService>(engine, std::move(m.renderDevice)));
+    else installRenderService(engine, m.window);
+  }
+  if (m.has(Module::Input)) engine.addService(std::make_unique<InputService>(engine));
+  registerUiTypes(reg);
+  if (m.has(Module::Ui)) {
+    auto& ui = engine.addService(std::make_unique<UiService>(engine));
+    if (auto* r = engine.service<RenderService>()) connectUiToRender(ui, *r);
+  }
+  registerAnimTypes(reg);
+  if (m.has(Module::Anim)) engine.addService(std::make_unique<AnimService>(engine));
+  registerPhysicsTypes(reg);
+  if (m.has(Module::Physics)) engine.addService(std::make_unique<PhysicsService>(engine));
+  registerVehicleTypes(reg);
+  if (m.has(Module::Vehicles)) engine.addService(std::make_unique<VehicleService>(engine));
+  registerNavTypes(reg);
+  if (m.has(Module::Nav)) {
+    auto& nav = engine.addService(std::make_unique<NavService>(engine));
+    // Police and other chasers plan their way over the navigation mesh.
+    if (auto* vehicles = engine.service<VehicleService>()) vehicles->setPathSource(nav.pathFinder());
+  }
+  registerAudioTypes(reg);
+  if (m.has(Module::Audio)) {
+    if (m.audioDevice) {
+      engine.addService(std::make_unique<AudioService>(engine, std::move(m.audioDevice), std::make_shared<const ClipLibrary>()));
+    } else {
+      engine.addService(AudioService::create(engine));
+    }
+  }
+  registerTweenTypes(reg);
+  if (m.has(Module::Tweens)) engine.addService(std::make_unique<TweenService>(engine));
+  if (m.has(Module::Ads)) engine.addService(std::make_unique<AdsService>(engine, std::move(m.adSdk)));
   auto loader = std::make_unique<SceneLoader>(engine.options().assetDir);
   std::vector<std::string> list;
   if (auto e = loader->readSceneList(list); !e.empty()) engine.log().error(e, "data");
+  if (m.editSceneList) m.editSceneList(list);
   engine.scenes().setSceneList(std::move(list));
   engine.scenes().setSource(std::move(loader));
 }
@@ -77,9 +103,9 @@ void addModuleCommands(Automation& automation, Engine& engine) {
   addRenderCommands(automation, engine);
 }
 
-std::unique_ptr<Engine> createEngine(EngineOptions options, Window* window) {
+std::unique_ptr<Engine> createEngine(EngineOptions options, ModuleOptions modules) {
   auto engine = std::make_unique<Engine>(std::move(options));
-  installModules(*engine, window);
+  installModules(*engine, std::move(modules));
   return engine;
 }
 

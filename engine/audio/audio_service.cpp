@@ -15,9 +15,7 @@ std::unique_ptr<AudioService> AudioService::create(Engine& engine) {
   const bool headless = engine.options().headless;
   auto log = [&engine](std::string_view line) { engine.log().error(line, "audio"); };
   auto device = openAudioDevice(headless ? AudioBackend::Null : AudioBackend::Auto, log);
-  auto clips = std::make_shared<const ClipLibrary>(
-      ClipLibrary::builtin(headless ? ClipLibrary::Synthesis::Lazy : ClipLibrary::Synthesis::Background));
-  return std::make_unique<AudioService>(engine, std::move(device), std::move(clips));
+  return std::make_unique<AudioService>(engine, std::move(device), std::make_shared<const ClipLibrary>());
 }
 
 void AudioService::attach(AudioSource& source) {

@@ -17,12 +17,13 @@ class AudioSource;
 class AudioService : public Service {
  public:
   AudioService(Engine& engine, std::unique_ptr<AudioDevice> device, std::shared_ptr<const ClipLibrary> clips);
-  // The built-in clips; the null backend and clips made on first use when the engine is
-  // headless, else SDL_mixer (falling back to silence with one log line) and every clip now.
+  // No clips yet (the game gives its own, setClips); the null backend when the engine is
+  // headless, else SDL_mixer (falling back to silence with one log line).
   static std::unique_ptr<AudioService> create(Engine& engine);
 
   AudioSystem& system() { return system_; }
   const ClipLibrary& clips() const { return system_.clips(); }
+  void setClips(std::shared_ptr<const ClipLibrary> clips) { system_.setClips(std::move(clips)); }
   std::string_view backendName() const { return system_.device().name(); }
 
   // The listener.

@@ -67,6 +67,8 @@ class AudioSystem {
   AudioDevice& device() { return *device_; }
   const AudioDevice& device() const { return *device_; }
   const ClipLibrary& clips() const { return *clips_; }
+  // Sounds already playing keep their clip.
+  void setClips(std::shared_ptr<const ClipLibrary> clips) { if (clips) clips_ = std::move(clips); }
   std::size_t sourceCount() const { return sources_.size(); }
 
  private:

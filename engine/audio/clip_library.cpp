@@ -3,65 +3,52 @@
 #include <algorithm>
 #include <future>
 
-#include "engine/audio/music_synth.hpp"
-#include "engine/audio/sfx_synth.hpp"
-
 namespace cc {
 
-namespace {
-
-using Maker = AudioClip (*)();
-struct Builtin {
-  const char* name;
-  Maker make;
-};
-constexpr Builtin kBuiltins[] = {
-    {clips::EngineHum, sfx::engineHum},         {clips::PoliceSiren, sfx::policeSiren},
-    {clips::Horn, sfx::horn},                   {clips::ButtonClick, sfx::buttonClick},
-    {clips::CoinPickup, sfx::coinPickup},       {clips::CheckpointChime, sfx::checkpointChime},
-    {clips::WinJingle, sfx::winJingle},         {clips::FailJingle, sfx::failJingle},
-    {clips::Splash, sfx::splash},               {clips::Crash, sfx::crash},
-    {clips::Cheer, sfx::cheer},                 {clips::MenuMusic, music::menuLoop},
-    {clips::DrivingMusic, music::drivingLoop},
-};
-
-}  // namespace
-
-ClipLibrary ClipLibrary::builtin(Synthesis mode) {
+ClipLibrary ClipLibrary::fromMakers(std::span<const Maker> makers, Synthesis mode) {
   ClipLibrary lib;
   if (mode == Synthesis::Lazy) {
-    for (const Builtin& b : kBuiltins) lib.addGenerator(b.name, b.make);
+    for (const Maker& m : makers) lib.addGenerator(m.name, m.make);
     return lib;
   }
   if (mode == Synthesis::Background) {
-    // The music loops on their own threads, the effects one after another on a third.
-    auto effects = std::make_shared<std::vector<std::promise<AudioClip>>>();
-    std::vector<std::function<AudioClip()>> makers;
-    for (const Builtin& b : kBuiltins) {
+    // The slow ones on their own threads, the others one after another on a further one.
+    auto quick = std::make_shared<std::vector<std::promise<AudioClip>>>();
+    std::vector<AudioClip (*)()> quickMakers;
+    for (const Maker& m : makers) {
       Entry e;
-      if (b.make == music::menuLoop || b.make == music::drivingLoop) {
-        e.pending = std::async(std::launch::async, b.make).share();
+      if (m.parallel) {
+        e.pending = std::async(std::launch::async, m.make).share();
       } else {
-        effects->emplace_back();
-        e.pending = effects->back().get_future().share();
-        makers.push_back(b.make);
+        quick->emplace_back();
+        e.pending = quick->back().get_future().share();
+        quickMakers.push_back(m.make);
       }
-      lib.clips_[b.name] = std::move(e);
+      lib.clips_[m.name] = std::move(e);
     }
     // Held by the library: its end waits for the work instead of leaving a thread running.
-    lib.worker_ = std::make_shared<std::future<void>>(std::async(std::launch::async, [effects, makers = std::move(makers)] {
-      for (std::size_t i = 0; i < makers.size(); ++i) (*effects)[i].set_value(makers[i]());
+    lib.worker_ = std::make_shared<std::future<void>>(std::async(std::launch::async, [quick, quickMakers] {
+      for (std::size_t i = 0; i < quickMakers.size(); ++i) (*quick)[i].set_value(quickMakers[i]());
     }));
     return lib;
   }
-  // The two music loops are most of the work: make them beside the effects.
-  auto menu = std::async(std::launch::async, music::menuLoop);
-  auto drive = std::async(std::launch::async, music::drivingLoop);
-  for (const Builtin& b : kBuiltins) {
-    if (b.make != music::menuLoop && b.make != music::drivingLoop) lib.add(b.make());
+  std::vector<std::future<AudioClip>> slow;
+  for (const Maker& m : makers)
+    if (m.parallel) slow.push_back(std::async(std::launch::async, m.make));
+  for (const Maker& m : makers) {
+    if (!m.parallel) {
+      AudioClip c = m.make();
+      c.name = m.name;
+      lib.add(std::move(c));
+    }
   }
-  lib.add(menu.get());
-  lib.add(drive.get());
+  std::size_t i = 0;
+  for (const Maker& m : makers) {
+    if (!m.parallel) continue;
+    AudioClip c = slow[i++].get();
+    c.name = m.name;
+    lib.add(std::move(c));
+  }
   return lib;
 }
 

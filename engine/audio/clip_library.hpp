@@ -1,8 +1,10 @@
 #pragma once
-// Named clips. builtin() synthesises every sound of the game once, at start.
+// Named clips: made now (add) or on first use (addGenerator). The engine has no clips of its own;
+// the game fills a library at start and hands it to the audio service.
 #include <functional>
 #include <future>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,32 +13,20 @@
 
 namespace cc {
 
-namespace clips {
-inline constexpr const char* EngineHum = "engine_hum";
-inline constexpr const char* PoliceSiren = "police_siren";
-inline constexpr const char* Horn = "horn";
-inline constexpr const char* ButtonClick = "button_click";
-inline constexpr const char* CoinPickup = "coin_pickup";
-inline constexpr const char* CheckpointChime = "checkpoint_chime";
-inline constexpr const char* WinJingle = "win_jingle";
-inline constexpr const char* FailJingle = "fail_jingle";
-inline constexpr const char* Splash = "splash";
-inline constexpr const char* Crash = "crash";
-inline constexpr const char* Cheer = "cheer";
-inline constexpr const char* MenuMusic = "music_menu";
-inline constexpr const char* DrivingMusic = "music_drive";
-}  // namespace clips
-
 class ClipLibrary {
  public:
-  // Every built-in clip. Eager synthesis does all the work now (about 0.3 s in an optimised
-  // build, the music loops on their own threads); lazy synthesis makes each clip the first
-  // time it is asked for, which suits tests and headless runs that play little; background
-  // synthesis starts all the work on other threads and returns at once, and a clip asked for
-  // before it is done is waited for (the game's start: the first menu frame does not wait for
-  // sounds it does not play).
+  // Eager synthesis makes every clip now; lazy synthesis makes each the first time it is asked
+  // for, which suits tests and headless runs that play little; background synthesis starts
+  // all the work on other threads and returns at once, and a clip asked for before it is made
+  // is waited for (the windowed game: its first menu frame does not wait for every sound).
   enum class Synthesis { Eager, Lazy, Background };
-  static ClipLibrary builtin(Synthesis mode = Synthesis::Eager);
+  // A library of the makers given, with the slow ones (`parallel`) made on their own threads.
+  struct Maker {
+    const char* name;
+    AudioClip (*make)();
+    bool parallel = false;
+  };
+  static ClipLibrary fromMakers(std::span<const Maker> makers, Synthesis mode);
 
   // Replaces a clip of the same name.
   void add(AudioClip clip);
@@ -55,7 +45,7 @@ class ClipLibrary {
     mutable std::shared_future<AudioClip> pending;  // background synthesis under way
   };
   std::unordered_map<std::string, Entry> clips_;
-  std::shared_ptr<std::future<void>> worker_;  // background synthesis of the effects
+  std::shared_ptr<std::future<void>> worker_;  // background synthesis of the quick clips
 };
 
 }  // namespace cc

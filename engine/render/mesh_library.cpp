@@ -60,7 +60,7 @@ const MeshEntry* MeshLibrary::art(const std::string& name, std::string* error) {
   }
   ArtModel model;
   std::string why;
-  if (!ArtLibrary::build(name, model, &why)) {
+  if (!artLibrary_.build(name, model, &why)) {
     artErrors_[name] = why;
     if (error) *error = why;
     return nullptr;

@@ -9,6 +9,8 @@
 
 namespace cc {
 
+class ArtLibrary;
+
 struct MeshEntry {
   MeshId id = kNoMesh;          // the whole mesh (slot 0 when there is one slot)
   std::vector<MeshId> slots;    // one mesh per material slot; art models may have several
@@ -18,7 +20,7 @@ struct MeshEntry {
 
 class MeshLibrary {
  public:
-  explicit MeshLibrary(RenderDevice& device) : device_(device) {}
+  MeshLibrary(RenderDevice& device, const ArtLibrary& art) : device_(device), artLibrary_(art) {}
   ~MeshLibrary();
   MeshLibrary(const MeshLibrary&) = delete;
   MeshLibrary& operator=(const MeshLibrary&) = delete;
@@ -41,6 +43,7 @@ class MeshLibrary {
  private:
   MeshEntry make(std::shared_ptr<const Mesh> mesh);
   RenderDevice& device_;
+  const ArtLibrary& artLibrary_;
   std::map<std::string, MeshEntry, std::less<>> primitives_;
   std::map<std::string, MeshEntry, std::less<>> art_;
   std::map<std::string, std::string, std::less<>> artErrors_;

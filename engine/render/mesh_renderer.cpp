@@ -184,10 +184,9 @@ std::shared_ptr<const Mesh> MeshRenderer::meshData() {
   } else if (RenderService* s = service()) {
     if (const MeshEntry* e = resolveMesh(*s)) base = e->mesh;
   } else {
+    // No renderer: primitives are still known (physics may ask); art needs the renderer's catalogue.
     auto m = std::make_shared<Mesh>();
-    ArtModel model;
-    if (!art.empty() ? ArtLibrary::build(art, model) : false) *m = model.merged(true);
-    else if (art.empty()) MeshLibrary::buildPrimitive(mesh, *m);
+    if (art.empty()) MeshLibrary::buildPrimitive(mesh, *m);
     base = m;
   }
   if (!base || base->empty()) return nullptr;

@@ -53,9 +53,11 @@ void registerRenderTypes(Registry& reg) {
       .property("transparent", &MeshRenderer::transparent, &MeshRenderer::setTransparent, true)
       .validate([](const MeshRenderer& r) -> std::string {
         if (!r.art.empty()) {
+          const RenderService* s = r.engine().service<RenderService>();
+          if (!s) return "no renderer to build art models";
           ArtModel m;
           std::string why;
-          if (!ArtLibrary::build(r.art, m, &why)) return why;
+          if (!s->art().build(r.art, m, &why)) return why;
         } else if (!MeshLibrary::isPrimitive(r.mesh)) {
           return "unknown mesh \"" + r.mesh + "\" (box, cube, sphere, cylinder, cone, capsule, plane, quad)";
         }

@@ -30,7 +30,7 @@ void removeOne(std::vector<T*>& v, T* p) {
 }  // namespace
 
 RenderService::RenderService(Engine& engine, std::unique_ptr<RenderDevice> device, Window* window)
-    : engine_(engine), device_(std::move(device)), window_(window), meshes_(*device_) {}
+    : engine_(engine), device_(std::move(device)), window_(window), meshes_(*device_, art_) {}
 
 RenderService::~RenderService() {
   batcher_.release(*this);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 #include "engine/core/service.hpp"
+#include "engine/render/art/art_library.hpp"
 #include "engine/render/draw_list_2d.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_library.hpp"
@@ -39,6 +40,9 @@ class RenderService : public Service {
   Engine& engine() const { return engine_; }
   RenderDevice& device() const { return *device_; }
   MeshLibrary& meshes() { return meshes_; }
+  // The models MeshRenderer.art names; the game adds its own at start.
+  ArtLibrary& art() { return art_; }
+  const ArtLibrary& art() const { return art_; }
   Vec2 screenSize() const;
   void setScreenSize(int width, int height);
 
@@ -139,6 +143,7 @@ class RenderService : public Service {
   Window* window_;
   int screenW_ = 1280, screenH_ = 720;
   std::shared_ptr<char> alive_ = std::make_shared<char>(0);
+  ArtLibrary art_;
   MeshLibrary meshes_;
   SceneBatcher batcher_;
   FogParams fog_;

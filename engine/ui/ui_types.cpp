@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/virtual_joystick.hpp"
 
 namespace cc {
 
@@ -126,6 +127,13 @@ void registerUiTypes(Registry& reg) {
       .property(
           "onValueChanged", [](const Slider& s) { return s.onValueChanged.calls; },
           [](Slider& s, const std::vector<UiCall>& v) { s.onValueChanged.calls = v; }, true);
+  reg.add<VirtualJoystick>("VirtualJoystick")
+      .field("horizontalAxis", &VirtualJoystick::horizontalAxis)
+      .field("verticalAxis", &VirtualJoystick::verticalAxis)
+      .field("radius", &VirtualJoystick::radius)
+      .field("deadZone", &VirtualJoystick::deadZone)
+      .field("handle", &VirtualJoystick::handle)
+      .readOnly("value", [](const VirtualJoystick& j) { return j.value(); });
 }
 
 }  // namespace cc

@@ -11,7 +11,7 @@ namespace cc {
 
 class Registry;
 
-// Canvas, RectTransform, Image, RawImage, Text, Button, CanvasGroup, Slider.
+// Canvas, RectTransform, Image, RawImage, Text, Button, CanvasGroup, Slider, VirtualJoystick.
 void registerUiTypes(Registry& reg);
 
 std::span<const std::string_view> enumNames(ImageType);

@@ -6,23 +6,20 @@
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/physics_service.hpp"
+#include "engine/vehicle/vehicle_service.hpp"
 
 namespace cc {
 
 namespace {
-VehicleSettings presetSettings(VehiclePreset p) {
-  switch (p) {
-    case VehiclePreset::truck: return VehicleSettings::truck();
-    case VehiclePreset::police: return VehicleSettings::police();
-    case VehiclePreset::car: break;
-  }
-  return VehicleSettings::car();
-}
 constexpr const char* kCarParent = "Traffic Cars";
 }  // namespace
 
 std::string TrafficManager::check() const {
   if (models.empty()) return "models must name at least one preset";
+  const auto* vs = engine().service<VehicleService>();
+  if (!vs) return "no vehicle service";
+  for (const std::string& m : models)
+    if (std::string why = vs->presets().check(m); !why.empty()) return "models: " + why;
   if (maxVehicles < 0) return "maxVehicles must not be negative (got " + std::to_string(maxVehicles) + ")";
   auto bad = [](float v) { return !std::isfinite(v) || v < 0; };
   if (bad(spawnRadius) || bad(minSpawnDistance) || bad(despawnRadius) || bad(spawnInterval) || bad(minSpacing) || bad(laneSpeedKmh))
@@ -48,7 +45,8 @@ void TrafficManager::build() {
     return;
   }
   std::vector<VehicleSettings> settings;
-  for (VehiclePreset p : models) settings.push_back(groundOrigin(presetSettings(p)));
+  const VehiclePresets& presets = engine().service<VehicleService>()->presets();
+  for (const std::string& m : models) settings.push_back(groundOrigin(*presets.find(m)));
   system_ = std::make_unique<TrafficSystem>(ps->world(), std::move(settings), currentSettings(), std::uint32_t(seed));
   system_->setSpawnerActive(spawnerOn_);
 

@@ -17,7 +17,7 @@ namespace cc {
 
 class TrafficManager : public Behaviour {
  public:
-  std::vector<VehiclePreset> models{VehiclePreset::car};
+  std::vector<std::string> models;  // preset names, one per car look
   std::vector<Ref<Object>> carTemplates;  // by model index; optional
   Ref<Object> player;                     // default: the object tagged "Player"
   int maxVehicles = 20;

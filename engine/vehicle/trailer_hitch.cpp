@@ -11,7 +11,9 @@
 namespace cc {
 
 VehicleSettings TrailerHitch::settings() const {
-  VehicleSettings s = VehicleSettings::trailer();
+  VehicleSettings s;
+  const auto* vs = engine().service<VehicleService>();
+  if (const VehicleSettings* p = vs ? vs->presets().find(preset, true) : nullptr) s = *p;
   if (mass > 0) s.mass = mass;
   return groundOrigin(s);
 }
@@ -19,6 +21,9 @@ VehicleSettings TrailerHitch::settings() const {
 std::string TrailerHitch::check() const {
   if (!std::isfinite(reach) || reach <= 0) return "reach must be positive";
   if (!std::isfinite(mass) || mass < 0) return "mass must be zero (the preset's) or more";
+  const auto* vs = engine().service<VehicleService>();
+  if (!vs) return "no vehicle service";
+  if (std::string why = vs->presets().check(preset, true); !why.empty()) return why;
   return settings().validate();
 }
 

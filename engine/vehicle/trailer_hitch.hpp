@@ -17,6 +17,7 @@ class VehicleController;
 
 class TrailerHitch : public Behaviour, public BodyUser {
  public:
+  std::string preset;  // a trailer preset of the vehicle service; "" the first one
   float reach = 1.5f;  // metres between hitch and kingpin that couple
   float mass = 0;      // 0: the preset's
 

@@ -9,12 +9,6 @@
 
 namespace cc {
 
-namespace {
-constexpr std::string_view kPresetNames[] = {"truck", "car", "police"};
-}
-
-std::span<const std::string_view> enumNames(VehiclePreset) { return kPresetNames; }
-
 VehicleSettings groundOrigin(VehicleSettings s) {
   const float h = s.rideHeight();
   for (BoxPart& b : s.chassis) b.center.y += h;
@@ -27,11 +21,8 @@ VehicleSettings groundOrigin(VehicleSettings s) {
 
 VehicleSettings VehicleController::settings() const {
   VehicleSettings s;
-  switch (preset) {
-    case VehiclePreset::truck: s = VehicleSettings::truck(); break;
-    case VehiclePreset::car: s = VehicleSettings::car(); break;
-    case VehiclePreset::police: s = VehicleSettings::police(); break;
-  }
+  const auto* vs = engine().service<VehicleService>();
+  if (const VehicleSettings* p = vs ? vs->presets().find(preset) : nullptr) s = *p;
   if (mass > 0) s.mass = mass;
   if (topSpeedKmh > 0) s.topSpeedKmh = topSpeedKmh;
   if (brakeForce > 0) s.brakeForce = brakeForce;
@@ -42,7 +33,9 @@ VehicleSettings VehicleController::settings() const {
 
 std::string VehicleController::check() const {
   auto bad = [](float v) { return !std::isfinite(v) || v < 0; };
-  if (int(preset) < 0 || int(preset) > 2) return "preset must be truck, car or police";
+  const auto* vs = engine().service<VehicleService>();
+  if (!vs) return "no vehicle service";
+  if (std::string why = vs->presets().check(preset); !why.empty()) return why;
   if (bad(mass) || bad(topSpeedKmh) || bad(brakeForce) || bad(maxSteerDeg))
     return "mass, topSpeedKmh, brakeForce and maxSteerDeg must be zero (the preset's) or more";
   if (!std::isfinite(enginePower) || enginePower <= 0) return "enginePower must be positive";

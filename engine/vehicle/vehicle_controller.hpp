@@ -20,9 +20,6 @@ namespace cc {
 
 class VehicleService;
 
-enum class VehiclePreset { truck, car, police };
-std::span<const std::string_view> enumNames(VehiclePreset);
-
 struct DriverInput {
   float throttle = 0, steer = 0, brake = 0;  // -1..1, -1..1, 0..1
   bool handbrake = false;
@@ -34,7 +31,7 @@ struct DriverInput {
 
 class VehicleController : public Behaviour, public BodyUser {
  public:
-  VehiclePreset preset = VehiclePreset::truck;
+  std::string preset;  // a name in the vehicle service's presets; "" the default vehicle
   // Tunables; 0 keeps the preset's value.
   float mass = 0, topSpeedKmh = 0, brakeForce = 0, maxSteerDeg = 0;
   float enginePower = 1;  // scales the preset's torque

@@ -6,6 +6,7 @@
 
 #include "engine/core/service.hpp"
 #include "engine/vehicle/driving_ai.hpp"
+#include "engine/vehicle/vehicle_presets.hpp"
 
 namespace cc {
 
@@ -28,12 +29,17 @@ class VehicleService : public Service {
   void setPathSource(DrivingAi::PathSource source) { pathSource_ = std::move(source); }
   const DrivingAi::PathSource& pathSource() const { return pathSource_; }
 
+  // The vehicles scene data can name; the game fills it at start.
+  VehiclePresets& presets() { return presets_; }
+  const VehiclePresets& presets() const { return presets_; }
+
   Engine& engine() { return engine_; }
 
  private:
   Engine& engine_;
   std::vector<VehicleController*> controllers_;
   DrivingAi::PathSource pathSource_;
+  VehiclePresets presets_;
 };
 
 }  // namespace cc

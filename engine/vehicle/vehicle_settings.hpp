@@ -1,5 +1,6 @@
 #pragma once
-// Everything that makes a truck a truck and a car a car: body, wheels, engine, brakes, steering.
+// Everything that makes one vehicle drive unlike another: body, wheels, engine, brakes, steering.
+// Named presets live in VehiclePresets (the game registers its own).
 #include <string>
 #include <vector>
 
@@ -61,11 +62,6 @@ struct VehicleSettings {
   float wheelBase() const;
   // Height of the object origin above flat ground when the vehicle stands.
   float rideHeight() const;
-
-  static VehicleSettings truck();
-  static VehicleSettings car();
-  static VehicleSettings police();
-  static VehicleSettings trailer();
 };
 
 }  // namespace cc

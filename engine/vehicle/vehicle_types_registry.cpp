@@ -45,6 +45,7 @@ void registerVehicleTypes(Registry& reg) {
       .validate([](const VC& c) { return c.check(); });
 
   reg.add<TrailerHitch>("TrailerHitch")
+      .field("preset", &TrailerHitch::preset)
       .field("reach", &TrailerHitch::reach)
       .field("mass", &TrailerHitch::mass)
       .readOnly("coupled", &TrailerHitch::coupled)

@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "game/ads/mob_ads_network.hpp"
-#include "game/frontend/ui_access.hpp"
+#include "game/core/ui_access.hpp"
 
 namespace cc {
 

@@ -9,7 +9,7 @@
 #include "game/ads/mob_ads_network.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/frontend/frontend_common.hpp"
-#include "game/frontend/ui_access.hpp"
+#include "game/core/ui_access.hpp"
 
 namespace cc {
 

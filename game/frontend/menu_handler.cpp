@@ -9,7 +9,7 @@
 #include "game/frontend/frontend_common.hpp"
 #include "game/frontend/frontend_input.hpp"
 #include "game/frontend/mobile_controls.hpp"
-#include "game/frontend/ui_access.hpp"
+#include "game/core/ui_access.hpp"
 
 namespace cc {
 

@@ -7,7 +7,7 @@
 #include "game/core/game_constants.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/frontend/frontend_common.hpp"
-#include "game/frontend/ui_access.hpp"
+#include "game/core/ui_access.hpp"
 
 namespace cc {
 

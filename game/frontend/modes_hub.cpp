@@ -7,8 +7,8 @@
 #include "game/core/game_constants.hpp"
 #include "engine/store/store.hpp"
 #include "game/frontend/frontend_common.hpp"
+#include "game/core/ui_access.hpp"
 #include "game/frontend/side_modes.hpp"
-#include "game/frontend/ui_access.hpp"
 
 namespace cc {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/store/store.hpp"
-#include "game/world/career_table.hpp"
+#include "game/core/asset_json.hpp"
 
 namespace cc {
 

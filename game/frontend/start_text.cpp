@@ -1,6 +1,6 @@
 #include "game/frontend/start_text.hpp"
 
-#include "game/frontend/ui_access.hpp"
+#include "game/core/ui_access.hpp"
 
 namespace cc {
 

@@ -1,11 +1,6 @@
 #include "game/world/career_table.hpp"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "engine/data/json_text.hpp"
-#include "game/world/table_reader.hpp"
+#include "game/core/table_reader.hpp"
 
 namespace cc {
 
@@ -155,17 +150,6 @@ std::string loadTrucks(const Json& doc, std::vector<TruckSpec>& out) {
     return e.what();
   }
   out = std::move(fresh);
-  return {};
-}
-
-std::string readAssetJson(const std::string& assetDir, const std::string& relative, Json& out) {
-  if (relative.find("..") != std::string::npos || (!relative.empty() && relative.front() == '/')) return relative + ": refused (outside the asset folder)";
-  const std::filesystem::path p = std::filesystem::path(assetDir) / relative;
-  std::ifstream in(p);
-  if (!in) return relative + ": cannot be read";
-  std::stringstream ss;
-  ss << in.rdbuf();
-  if (auto e = parseJsonText(ss.str(), out); !e.empty()) return relative + ": not valid JSON: " + e;
   return {};
 }
 

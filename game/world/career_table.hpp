@@ -7,6 +7,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/value_codec.hpp"
+#include "game/core/asset_json.hpp"
 #include "game/world/world_layout.hpp"
 
 namespace cc {
@@ -73,8 +74,5 @@ class CareerTable {
 
 // Reads the garage trucks; an error names the bad key.
 std::string loadTrucks(const Json& doc, std::vector<TruckSpec>& out);
-
-// Reads a JSON file under the asset folder; an error text when it is missing or not JSON.
-std::string readAssetJson(const std::string& assetDir, const std::string& relative, Json& out);
 
 }  // namespace cc

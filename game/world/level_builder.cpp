@@ -10,7 +10,7 @@
 #include "engine/vehicle/trailer_hitch.hpp"
 #include "game/world/component_maker.hpp"
 #include "game/world/world_builder.hpp"
-#include "game/world/world_parts.hpp"
+#include "game/core/world_parts.hpp"
 
 namespace cc {
 

@@ -18,7 +18,7 @@
 #include "game/level/book_reading_script.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/world/component_maker.hpp"
-#include "game/world/world_parts.hpp"
+#include "game/core/world_parts.hpp"
 
 namespace cc {
 
@@ -152,7 +152,7 @@ void WorldBuilder::buildVehicles(ComponentMaker& make) {
     auto& rb = truck->addComponent<RigidBody>();
     rb.setMass(spec->mass);
     auto& vc = truck->addComponent<VehicleController>();
-    vc.preset = VehiclePreset::truck;
+    vc.preset = "truck";
     vc.mass = spec->mass;
     vc.topSpeedKmh = spec->topSpeedKmh;
     vc.enginePower = spec->enginePower;
@@ -173,7 +173,7 @@ void WorldBuilder::buildVehicles(ComponentMaker& make) {
     auto& rb = police->addComponent<RigidBody>();
     rb.setMass(1500);
     auto& vc = police->addComponent<VehicleController>();
-    vc.preset = VehiclePreset::police;
+    vc.preset = "police";
     auto& ai = police->addComponent<AiDriver>();
     ai.chaseTarget = chased;
     make.add(*police, "MiniMapIcon", {{"color", {1, 0.2, 0.2, 1}}});
@@ -199,7 +199,7 @@ void WorldBuilder::buildTraffic() {
     Object* manager = b < trafficManagers.size() ? trafficManagers[b].get() : nullptr;
     if (manager && band.cars > 0 && !manager->getComponent<TrafficManager>()) {
       auto& tm = manager->addComponent<TrafficManager>();
-      tm.models.assign(carLooks.size(), VehiclePreset::car);
+      tm.models.assign(carLooks.size(), "car");
       tm.carTemplates = carLooks;
       tm.maxVehicles = band.cars;
       tm.laneSpeedKmh = 35 + 5 * static_cast<float>(band.band);

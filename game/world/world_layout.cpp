@@ -5,7 +5,7 @@
 #include <limits>
 #include <queue>
 
-#include "game/world/table_reader.hpp"
+#include "game/core/table_reader.hpp"
 
 namespace cc {
 

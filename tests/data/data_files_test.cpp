@@ -10,6 +10,7 @@
 #include "engine/data/scene_loader.hpp"
 #include "engine/modules.hpp"
 #include "game/game_types.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc {
 namespace {
@@ -20,8 +21,7 @@ namespace fs = std::filesystem;
 const std::set<std::string> kNotYetAuthored = {"board_course", "climb", "racing", "stealth", "targets"};
 
 struct DataFiles : ::testing::Test {
-  std::unique_ptr<Engine> engine = createEngine();
-  DataFiles() { installGame(*engine); }
+  std::unique_ptr<Engine> engine = test::makeGameEngine();
   ~DataFiles() override { resetGameStatics(); }
 };
 

@@ -4,6 +4,12 @@
 #include "game/fx/destroy_self.hpp"
 #include "game/input/swipe.hpp"
 #include "game/modes/board/ball_control_script.hpp"
+#include "game/modes/board/board_autopilot.hpp"
+#include "game/modes/board/board_course_builder.hpp"
+#include "game/modes/board/board_ferry.hpp"
+#include "game/modes/board/board_hud.hpp"
+#include "game/modes/board/board_input.hpp"
+#include "game/modes/board/board_rider.hpp"
 #include "game/modes/board/circle_draw.hpp"
 #include "game/modes/board/follow_ball_pos.hpp"
 #include "game/modes/board/kin_false.hpp"
@@ -23,6 +29,12 @@ void registerBoardTypes(Registry& reg) {
   kinFalse::registerType(reg);
   makeChild::registerType(reg);
   playerDetect::registerType(reg);
+  BoardCourseBuilder::registerType(reg);
+  BoardFerry::registerType(reg);
+  BoardRider::registerType(reg);
+  BoardInput::registerType(reg);
+  BoardAutopilot::registerType(reg);
+  BoardHud::registerType(reg);
 }
 
 }  // namespace cc

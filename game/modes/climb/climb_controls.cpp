@@ -5,7 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/input/input_service.hpp"
-#include "engine/input/virtual_joystick.hpp"
+#include "engine/ui/virtual_joystick.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/world/player_drive_input.hpp"

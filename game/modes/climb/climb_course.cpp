@@ -11,7 +11,7 @@
 #include "game/level/game_controler.hpp"
 #include "game/modes/climb/ground_script.hpp"
 #include "game/modes/climb/sweep_hazard.hpp"
-#include "game/world/table_reader.hpp"
+#include "game/core/table_reader.hpp"
 
 namespace cc {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/world/table_reader.hpp"
+#include "game/core/table_reader.hpp"
 
 namespace cc {
 

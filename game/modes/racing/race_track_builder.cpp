@@ -31,8 +31,8 @@
 #include "game/modes/racing/race_hud.hpp"
 #include "game/modes/racing/race_line_sensor.hpp"
 #include "game/modes/racing/save_time_and_ranks.hpp"
-#include "game/world/career_table.hpp"
-#include "game/world/world_parts.hpp"
+#include "game/core/asset_json.hpp"
+#include "game/core/world_parts.hpp"
 
 namespace cc {
 
@@ -436,7 +436,7 @@ void RaceTrackBuilder::buildRacers(Scene& s, Object& root, const RaceLevelSpec& 
     carArt(car, 0);
     car.addComponent<RigidBody>().setMass(1150);
     auto& vc = car.addComponent<VehicleController>();
-    vc.preset = VehiclePreset::car;
+    vc.preset = "car";
     vc.mass = 1150;
     vc.topSpeedKmh = 175;
     vc.enginePower = 1.55f;
@@ -461,7 +461,7 @@ void RaceTrackBuilder::buildRacers(Scene& s, Object& root, const RaceLevelSpec& 
     carArt(car, look);
     car.addComponent<RigidBody>().setMass(1150);
     auto& vc = car.addComponent<VehicleController>();
-    vc.preset = VehiclePreset::car;
+    vc.preset = "car";
     vc.mass = 1150;
     // Skill sets the pace on the straights; a little spread so the pack strings out.
     const float pace = 92 + 62 * l.skill + 3.0f * static_cast<float>((i * 7) % 5) - 6;

@@ -178,11 +178,11 @@ TEST_F(AudioSourceTest, AutomationReadsAndSetsTheListener) {
   EXPECT_ANY_THROW(audioListenerCommand(engine, {{"volume", "loud"}}));
 }
 
-TEST(AudioServiceCreate, HeadlessEnginesGetTheNullBackendAndLazyClips) {
+TEST(AudioServiceCreate, HeadlessEnginesGetTheNullBackendAndNoClipsOfTheirOwn) {
   Engine engine;
   auto svc = AudioService::create(engine);
   EXPECT_EQ(svc->backendName(), "null");
-  EXPECT_TRUE(svc->clips().contains(clips::DrivingMusic));
+  EXPECT_EQ(svc->clips().size(), 0u);
   EXPECT_TRUE(engine.log().entries().empty());
 }
 

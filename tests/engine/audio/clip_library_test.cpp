@@ -2,132 +2,61 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "engine/audio/sfx_synth.hpp"
+#include <thread>
 
 namespace cc {
 namespace {
 
-// Synthesising takes a moment in a debug build: once for the suite.
-const ClipLibrary& library() {
-  static const ClipLibrary lib = ClipLibrary::builtin();
-  return lib;
-}
-
-struct ClipCase {
-  const char* name;
-  double seconds;
-  int channels;
-  bool loopable;
-};
-
-const ClipCase kClips[] = {
-    {clips::EngineHum, 2.0, 1, true},        {clips::PoliceSiren, 2.4, 1, true},
-    {clips::Horn, 0.87, 1, false},           {clips::ButtonClick, 0.05, 1, false},
-    {clips::CoinPickup, 0.42, 1, false},     {clips::CheckpointChime, 1.4, 1, false},
-    {clips::WinJingle, 2.4, 1, false},       {clips::FailJingle, 2.2, 1, false},
-    {clips::Splash, 1.3, 1, false},          {clips::Crash, 0.9, 1, false},
-    {clips::Cheer, 2.5, 1, false},           {clips::MenuMusic, 10.0, 2, true},
-    {clips::DrivingMusic, 16.0, 2, true},
-};
-
-TEST(AudioClipLibrary, EveryBuiltinClipIsAudibleUnclippedAndOfItsLength) {
-  EXPECT_EQ(library().size(), std::size(kClips));
-  for (const ClipCase& c : kClips) {
-    SCOPED_TRACE(c.name);
-    auto clip = library().find(c.name);
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->name, c.name);
-    EXPECT_EQ(clip->channels, c.channels);
-    EXPECT_EQ(clip->sampleRate, 44100);
-    EXPECT_NEAR(clip->length(), c.seconds, 1.0 / 44100 + 1e-9);
-    EXPECT_EQ(clip->loopable, c.loopable);
-    ASSERT_EQ(clip->samples.size(), static_cast<size_t>(clip->frames()) * static_cast<size_t>(c.channels));
-    double sum2 = 0, sum = 0;
-    float peak = 0;
-    for (float s : clip->samples) {
-      ASSERT_TRUE(std::isfinite(s));
-      peak = std::max(peak, std::fabs(s));
-      sum2 += static_cast<double>(s) * s;
-      sum += s;
-    }
-    double n = static_cast<double>(clip->samples.size());
-    double rms = std::sqrt(sum2 / n);
-    EXPECT_LT(peak, 0.95f) << "too close to clipping";
-    EXPECT_GT(peak, 0.5f);
-    EXPECT_GT(rms, 0.03) << "nearly silent";
-    EXPECT_LT(std::fabs(sum / n), 0.02) << "offset from zero";
-  }
-}
-
-TEST(AudioClipLibrary, LoopsJoinWithoutASeamAndOneShotsEndInSilence) {
-  for (const ClipCase& c : kClips) {
-    SCOPED_TRACE(c.name);
-    auto clip = library().find(c.name);
-    ASSERT_NE(clip, nullptr);
-    const auto& s = clip->samples;
-    const int ch = clip->channels, n = clip->frames();
-    // Largest sample-to-sample step inside the clip, to compare the loop joint against.
-    float step = 0;
-    for (int i = 1; i < n; ++i) {
-      for (int k = 0; k < ch; ++k) step = std::max(step, std::fabs(s[size_t(i * ch + k)] - s[size_t((i - 1) * ch + k)]));
-    }
-    for (int k = 0; k < ch; ++k) {
-      float first = s[size_t(k)], last = s[size_t((n - 1) * ch + k)];
-      if (c.loopable) {
-        EXPECT_LE(std::fabs(first - last), step) << "loop joint jumps";
-      } else {
-        EXPECT_LT(std::fabs(first), 0.01f);
-        EXPECT_LT(std::fabs(last), 0.01f);
-      }
-    }
-  }
-}
-
-TEST(AudioClipLibrary, MusicIsStereoAndSynthesisRepeats) {
-  auto music = library().find(clips::DrivingMusic);
-  double diff = 0;
-  for (int i = 0; i < music->frames(); ++i) diff += std::fabs(music->samples[size_t(2 * i)] - music->samples[size_t(2 * i + 1)]);
-  EXPECT_GT(diff / music->frames(), 0.005) << "left and right are the same";
-  // Noise is seeded: the same sound every start.
-  EXPECT_EQ(sfx::splash().samples, library().find(clips::Splash)->samples);
-}
-
-TEST(AudioClipLibrary, LazyLibraryMakesTheSameClipsOnFirstUse) {
-  ClipLibrary lazy = ClipLibrary::builtin(ClipLibrary::Synthesis::Lazy);
-  EXPECT_EQ(lazy.names(), library().names());
-  auto horn = lazy.find(clips::Horn);
-  ASSERT_NE(horn, nullptr);
-  EXPECT_EQ(horn->samples, library().find(clips::Horn)->samples);
-  EXPECT_EQ(lazy.find(clips::Horn), horn);  // made once
-  EXPECT_EQ(lazy.find("nope"), nullptr);
-}
-
-TEST(AudioClipLibrary, BackgroundLibraryGivesTheSameClipsAsTheyAreAskedFor) {
-  // Asked for in an order unlike the one they are made in; one dropped before any is asked.
-  { ClipLibrary unused = ClipLibrary::builtin(ClipLibrary::Synthesis::Background); }
-  ClipLibrary bg = ClipLibrary::builtin(ClipLibrary::Synthesis::Background);
-  EXPECT_EQ(bg.names(), library().names());
-  for (const char* name : {clips::Cheer, clips::MenuMusic, clips::ButtonClick, clips::DrivingMusic, clips::EngineHum}) {
-    SCOPED_TRACE(name);
-    auto clip = bg.find(name);
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->name, name);
-    EXPECT_EQ(clip->samples, library().find(name)->samples);
-    EXPECT_EQ(bg.find(name), clip);
-  }
-}
-
 TEST(AudioClipLibrary, AddReplacesByName) {
   ClipLibrary lib;
-  EXPECT_EQ(lib.find(clips::Horn), nullptr);
+  EXPECT_EQ(lib.find("x"), nullptr);
   lib.add(AudioClip{"x", 8000, 1, {0.1f, 0.2f}, false});
   lib.add(AudioClip{"x", 8000, 1, {0.1f, 0.2f, 0.3f}, false});
   lib.add(AudioClip{"a", 8000, 2, {0.1f, 0.2f}, false});
   EXPECT_EQ(lib.names(), (std::vector<std::string>{"a", "x"}));
   EXPECT_DOUBLE_EQ(lib.find("x")->length(), 3.0 / 8000);
   EXPECT_EQ(lib.find("a")->frames(), 1);
+}
+
+AudioClip tone() { return AudioClip{"", 8000, 1, {0.1f, 0.2f, 0.3f}, false}; }
+AudioClip slowTone() {
+  static const std::thread::id main = std::this_thread::get_id();
+  // Made off the calling thread when eager: the clip says where it was made.
+  return AudioClip{"", 8000, 1, {std::this_thread::get_id() == main ? 0.5f : 0.25f}, true};
+}
+
+TEST(AudioClipLibrary, MakersGiveTheirNamesEagerOrOnFirstUse) {
+  slowTone();  // fixes the main thread
+  const ClipLibrary::Maker makers[] = {{"tone", tone}, {"slow", slowTone, true}};
+  const ClipLibrary eager = ClipLibrary::fromMakers(makers, ClipLibrary::Synthesis::Eager);
+  const ClipLibrary lazy = ClipLibrary::fromMakers(makers, ClipLibrary::Synthesis::Lazy);
+  EXPECT_EQ(eager.names(), (std::vector<std::string>{"slow", "tone"}));
+  EXPECT_EQ(lazy.names(), eager.names());
+  EXPECT_EQ(eager.find("tone")->name, "tone");
+  EXPECT_EQ(eager.find("slow")->samples, std::vector<float>{0.25f}) << "slow makers run beside the others";
+  auto t = lazy.find("tone");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->name, "tone");
+  EXPECT_EQ(t->samples, eager.find("tone")->samples);
+  EXPECT_EQ(lazy.find("tone"), t) << "made once";
+  EXPECT_EQ(lazy.find("slow")->samples, std::vector<float>{0.5f});
+}
+
+TEST(AudioClipLibrary, BackgroundMakersRunOffTheCallerAndAreWaitedForWhenAsked) {
+  slowTone();
+  const ClipLibrary::Maker makers[] = {{"tone", tone}, {"slow", slowTone, true}, {"other", slowTone}};
+  { const ClipLibrary dropped = ClipLibrary::fromMakers(makers, ClipLibrary::Synthesis::Background); }
+  const ClipLibrary bg = ClipLibrary::fromMakers(makers, ClipLibrary::Synthesis::Background);
+  EXPECT_EQ(bg.names(), (std::vector<std::string>{"other", "slow", "tone"}));
+  for (const char* name : {"other", "slow"}) {
+    auto c = bg.find(name);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->name, name);
+    EXPECT_EQ(c->samples, std::vector<float>{0.25f}) << "made off the calling thread";
+    EXPECT_EQ(bg.find(name), c) << "made once";
+  }
+  EXPECT_EQ(bg.find("tone")->samples, (std::vector<float>{0.1f, 0.2f, 0.3f}));
+  EXPECT_EQ(bg.find("nope"), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/vehicle/vehicle_service.hpp"
 #include "engine/vehicle/vehicle_types_registry.hpp"
+#include "game/vehicles/game_vehicles.hpp"
 
 namespace cc::test {
 
@@ -55,7 +56,7 @@ struct PhysicsFixture {
     registerPhysicsTypes(engine.registry());
     registerVehicleTypes(engine.registry());
     physics = &engine.addService(std::make_unique<PhysicsService>(engine));
-    engine.addService(std::make_unique<VehicleService>(engine));
+    registerGameVehicles(engine.addService(std::make_unique<VehicleService>(engine)).presets());
   }
   ~PhysicsFixture() { engine.scenes().switchTo(std::make_unique<Scene>(engine, "end", -1)); }
 

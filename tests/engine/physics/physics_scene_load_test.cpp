@@ -10,6 +10,7 @@
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "engine/vehicle/vehicle_service.hpp"
 #include "engine/vehicle/vehicle_types_registry.hpp"
+#include "game/vehicles/game_vehicles.hpp"
 
 namespace cc {
 namespace {
@@ -28,10 +29,7 @@ struct PhysicsSceneLoad : ::testing::Test {
     EngineOptions o;
     o.assetDir = dir;
     engine = createEngine(o);
-    if (!engine->registry().find("RigidBody")) registerPhysicsTypes(engine->registry());
-    if (!engine->registry().find("VehicleController")) registerVehicleTypes(engine->registry());
-    if (!engine->service<PhysicsService>()) engine->addService(std::make_unique<PhysicsService>(*engine));
-    if (!engine->service<VehicleService>()) engine->addService(std::make_unique<VehicleService>(*engine));
+    registerGameVehicles(engine->service<VehicleService>()->presets());
   }
   ~PhysicsSceneLoad() override {
     engine.reset();
@@ -58,7 +56,7 @@ TEST_F(PhysicsSceneLoad, ImpossibleValuesFailTheLoadWithOneLineNamingTheValue) {
       {R"({"type": "CapsuleCollider", "direction": 3})", "object 'Crate': CapsuleCollider: direction must be 0 (x), 1 (y) or 2 (z) (got 3)"},
       {R"({"type": "PhysicsSettings", "ignoreCollisions": [[1, 40]]})", "object 'Crate': PhysicsSettings: ignoreCollisions layers must be 0 to 31 (got [1, 40])"},
       {R"({"type": "VehicleController", "enginePower": 0})", "object 'Crate': VehicleController: enginePower must be positive"},
-      {R"({"type": "VehicleController", "preset": "tank"})", "object 'Crate': VehicleController.preset: unknown name \"tank\""},
+      {R"({"type": "VehicleController", "preset": "tank"})", "object 'Crate': VehicleController: unknown preset \"tank\" (truck, car, police, trailer)"},
   };
   for (const Case& c : cases) {
     std::string err = load(std::string(R"({"objects": [{"name": "Crate", "components": [)") + c.component + "]}]}");

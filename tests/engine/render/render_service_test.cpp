@@ -19,6 +19,7 @@
 #include "engine/render/render_service.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/render_texture.hpp"
+#include "game/art/game_art.hpp"
 
 namespace cc {
 namespace {
@@ -50,6 +51,7 @@ struct RenderServiceTest : ::testing::Test {
     service = &engine->addService(std::make_unique<RenderService>(*engine, std::move(d)));
     service->applyQualityLevel(engine->platform().qualityLevel());
     service->shadows = false;  // counted on their own below
+    registerGameArt(service->art());  // trucks and pumps to draw
   }
   ~RenderServiceTest() override {
     engine.reset();
@@ -437,6 +439,33 @@ TEST_F(RenderServiceTest, SceneDataConfiguresRenderersAndRefusesBadArt) {
   const std::string error = loader.buildInto(*engine, engine->scene(), bad, "bad.json");
   EXPECT_NE(error.find("bad.json"), std::string::npos);
   EXPECT_NE(error.find("truck:9"), std::string::npos);
+}
+
+// The catalogue is the engine's; models come from whoever registers them (the game, at start).
+TEST(ArtCatalogue, KindsAreAddedAtRunTimeAndNamedWithTheirForms) {
+  ArtLibrary lib;
+  EXPECT_EQ(lib.names(), std::vector<std::string>{"map_arrow"});
+  ArtModel m;
+  std::string why;
+  EXPECT_FALSE(lib.build("crate:1", m, &why));
+  EXPECT_NE(why.find("unknown model"), std::string::npos) << why;
+  int built = -2;
+  auto crate = [&](int look, std::string_view word, ArtModel& out) {
+    built = look;
+    out.add(std::string(word.empty() ? "lid" : word), MeshBuilder::box({1, 1, 1}), Color::white(), Mat4{});
+    out.add("wheel", MeshBuilder::box({1, 1, 1}), Color::white(), Mat4{}, Glow::None, ArtRole::Wheel);
+  };
+  lib.add("crate", ArtLibrary::Kind{crate, 2, {"open"}, true, true});
+  EXPECT_EQ(lib.names(), (std::vector<std::string>{"map_arrow", "crate:0", "crate:1", "crate:open"}));
+  ASSERT_TRUE(lib.build("crate", m, &why)) << why;
+  EXPECT_EQ(built, 0);
+  ASSERT_TRUE(lib.build("crate:open:body", m, &why)) << why;
+  EXPECT_EQ(built, -1);
+  EXPECT_EQ(m.name, "crate:open:body");
+  ASSERT_EQ(m.parts.size(), 1u);
+  EXPECT_EQ(m.parts[0].name, "open");
+  EXPECT_FALSE(lib.build("crate:2", m, &why));
+  EXPECT_NE(why.find("out of range (0..1)"), std::string::npos) << why;
 }
 
 }  // namespace

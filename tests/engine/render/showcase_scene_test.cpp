@@ -22,12 +22,13 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/game_types.hpp"
 
 namespace cc {
 namespace {
 
 TEST(ShowcaseScene, LoadsCleanAndShowsEveryKindOfThing) {
-  auto engine = createEngine();
+  auto engine = createGameEngine({});  // the showcase draws the game's models
   const auto firstLine = engine->log().nextIndex();
   ASSERT_EQ(engine->scenes().loadNow("samples/showcase"), "");
   Scene& scene = engine->scene();

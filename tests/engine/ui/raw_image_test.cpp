@@ -5,7 +5,7 @@
 #include "engine/render/render_module.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/ui/raw_image.hpp"
-#include "engine/ui/ui_render_link.hpp"
+#include "engine/ui_render_link.hpp"
 #include "tests/engine/render/gl_test_context.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/vehicle/driving_ai.hpp"
+#include "game/vehicles/game_vehicles.hpp"
 
 namespace cc {
 namespace {
@@ -40,7 +41,7 @@ struct VehicleAi : ::testing::Test {
 
 TEST_F(VehicleAi, FollowsALoopAtItsSpeed) {
   auto loop = circle({}, 70, 48);
-  auto car = make(VehicleSettings::car(), loop[0], 90);
+  auto car = make(vehicles::car(), loop[0], 90);
   DrivingAi ai(*car);
   ai.followPath(loop, true, 50);
   float worst = 0, speedSum = 0;
@@ -60,7 +61,7 @@ TEST_F(VehicleAi, FollowsALoopAtItsSpeed) {
 
 TEST_F(VehicleAi, SlowsForASharpTurnAndStopsAtTheEnd) {
   std::vector<Vec3> path = {{0, 0, 0}, {0, 0, 150}, {80, 0, 150}};
-  auto car = make(VehicleSettings::car(), {0, 0, 0});
+  auto car = make(vehicles::car(), {0, 0, 0});
   DrivingAi ai(*car);
   ai.followPath(path, false, 100);
   int ended = 0;
@@ -83,10 +84,10 @@ TEST_F(VehicleAi, SlowsForASharpTurnAndStopsAtTheEnd) {
 
 TEST_F(VehicleAi, PoliceCatchesATruckDrivingASteadyLoop) {
   auto loop = circle({}, 80, 64);
-  auto truck = make(VehicleSettings::truck(), loop[0], 90);
+  auto truck = make(vehicles::truck(), loop[0], 90);
   DrivingAi truckAi(*truck);
   truckAi.followPath(loop, true, 60);
-  auto police = make(VehicleSettings::police(), {0, 0, -150});
+  auto police = make(vehicles::police(), {0, 0, -150});
   DrivingAi cop(*police);
   cop.chase([&] { return truck->position(); });
   float caughtAt = -1;
@@ -105,7 +106,7 @@ TEST_F(VehicleAi, ChaseFollowsThePathSourceAroundAWall) {
   wall.shape.size = {40, 4, 2};
   wall.position = {0, 2, 40};
   world.addCollider(kNoId, wall);
-  auto police = make(VehicleSettings::police(), {0, 0, 0});
+  auto police = make(vehicles::police(), {0, 0, 0});
   Vec3 goal{0, 0, 80};
   int calls = 0;
   DrivingAi cop(*police);
@@ -135,7 +136,7 @@ TEST_F(VehicleAi, BacksOutWhenStuckAgainstAWall) {
   wall.shape.size = {30, 4, 2};
   wall.position = {0, 2, 8};
   world.addCollider(kNoId, wall);
-  auto car = make(VehicleSettings::car(), {0, 0, 0});
+  auto car = make(vehicles::car(), {0, 0, 0});
   DrivingAi ai(*car);
   // The target lies beyond the wall's end: driving straight at it pins the car.
   ai.chase([] { return Vec3{10, 0, 60}; }, 30);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/vehicle/traffic_system.hpp"
+#include "game/vehicles/game_vehicles.hpp"
 
 namespace cc {
 namespace {
@@ -29,7 +30,7 @@ struct VehicleTraffic : ::testing::Test {
     settings.spawnRadius = 200;
     settings.minSpawnDistance = 30;
     settings.despawnRadius = 260;
-    traffic = std::make_unique<TrafficSystem>(world, std::vector<VehicleSettings>{VehicleSettings::car()}, settings, 7);
+    traffic = std::make_unique<TrafficSystem>(world, std::vector<VehicleSettings>{vehicles::car()}, settings, 7);
     traffic->addLane({block(400, 300, 0, false), true, 45, {}});
     traffic->addLane({block(400, 300, 4, true), true, 45, {}});
   }
@@ -113,7 +114,7 @@ TEST_F(VehicleTraffic, FillsUpAroundAPlayerFarOutOnALongNetwork) {
   // A 6 km road where the player's ring holds a few hundred metres of it.
   std::vector<Vec3> road;
   for (float x = 0; x <= 6000; x += 100) road.push_back({x, 0, 600});
-  traffic = std::make_unique<TrafficSystem>(world, std::vector<VehicleSettings>{VehicleSettings::car()}, settings, 7);
+  traffic = std::make_unique<TrafficSystem>(world, std::vector<VehicleSettings>{vehicles::car()}, settings, 7);
   traffic->addLane({road, false, 45, {}});
   const Vec3 player{5000, 0, 590};
   int near = 0;
@@ -127,7 +128,7 @@ TEST_F(VehicleTraffic, FillsUpAroundAPlayerFarOutOnALongNetwork) {
 
 TEST(VehicleTrafficLanes, RejectsLanesWithoutLength) {
   PhysicsWorld world;
-  TrafficSystem t(world, {VehicleSettings::car()});
+  TrafficSystem t(world, {vehicles::car()});
   EXPECT_EQ(t.addLane({{{0, 0, 0}}, false, 40, {}}), -1);
   EXPECT_EQ(t.addLane({{{0, 0, 0}, {0, 0, NAN}}, false, 40, {}}), -1);
   EXPECT_EQ(t.addLane({{{0, 0, 0}, {0, 0, 10}}, false, 40, {}}), 0);

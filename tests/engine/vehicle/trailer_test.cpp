@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/vehicle/trailer.hpp"
+#include "game/vehicles/game_vehicles.hpp"
 
 namespace cc {
 namespace {
@@ -14,13 +15,13 @@ struct VehicleTrailer : ::testing::Test {
   int coupledCalls = 0;
   VehicleTrailer() {
     world.addGroundPlane();
-    VehicleSettings ts = VehicleSettings::trailer();
+    VehicleSettings ts = vehicles::trailer();
     trailer = std::make_unique<Trailer>(world, ts, Vec3{0, ts.rideHeight() + 0.05f, 0}, Quat{});
     trailer->onCoupled = [this](Trailer&, Vehicle& t) {
       EXPECT_EQ(&t, truck.get());
       ++coupledCalls;
     };
-    VehicleSettings s = VehicleSettings::truck();
+    VehicleSettings s = vehicles::truck();
     // In front of the trailer, facing away, hitch 4 m short of the kingpin.
     float z = ts.kingpin.z + 4 - s.hitchPoint.z;
     truck = std::make_unique<Vehicle>(world, s, Vec3{0, s.rideHeight() + 0.05f, z}, Quat{});

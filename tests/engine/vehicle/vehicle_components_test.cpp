@@ -11,6 +11,7 @@
 #include "engine/vehicle/vehicle_automation.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "tests/engine/physics/physics_fixture.hpp"
+#include "game/vehicles/game_vehicles.hpp"
 
 namespace cc {
 namespace {
@@ -26,7 +27,7 @@ std::vector<Vec3> circle(float r, int n) {
 
 struct VehicleScene : test::PhysicsFixture, ::testing::Test {
   VehicleScene() { ground(); }
-  VehicleController& vehicle(const std::string& name, VehiclePreset preset, Vec3 at, float yaw = 0) {
+  VehicleController& vehicle(const std::string& name, const std::string& preset, Vec3 at, float yaw = 0) {
     Object& o = make(name, at);
     o.transform().setEulerAngles({0, yaw, 0});
     auto& v = o.addComponent<VehicleController>();
@@ -39,7 +40,7 @@ struct VehicleScene : test::PhysicsFixture, ::testing::Test {
 };
 
 TEST_F(VehicleScene, TruckDrivenThroughAutomationReachesSpeedAndStopsWhenControlIsCleared) {
-  VehicleController& truck = vehicle("Truck", VehiclePreset::truck, {});
+  VehicleController& truck = vehicle("Truck", "truck", {});
   Object& o = truck.object();
   EXPECT_THROW(driveCommand(engine, {{"throttle", 1}}), AutomationError) << "nobody is the player yet";
   o.setTag("Player");
@@ -70,13 +71,13 @@ TEST_F(VehicleScene, TruckDrivenThroughAutomationReachesSpeedAndStopsWhenControl
 }
 
 TEST_F(VehicleScene, PoliceAiCatchesATruckDrivingASteadyLoopAndTheTruckFeelsTheHit) {
-  VehicleController& truck = vehicle("Truck", VehiclePreset::truck, circle(80, 64)[0], 90);
+  VehicleController& truck = vehicle("Truck", "truck", circle(80, 64)[0], 90);
   truck.object().setTag("Player");
   auto& loop = truck.object().addComponent<AiDriver>();
   loop.waypoints = circle(80, 64);
   loop.targetSpeed = 60;
   auto& hits = probe(truck.object());
-  VehicleController& police = vehicle("Police", VehiclePreset::police, {0, 0, -150});
+  VehicleController& police = vehicle("Police", "police", {0, 0, -150});
   police.object().setTag("Enemy");
   auto& cop = police.object().addComponent<AiDriver>();
   cop.chaseTarget = &truck.object();
@@ -105,8 +106,8 @@ TEST_F(VehicleScene, TrailerCouplesWhenBackedOntoAndReportsIt) {
   Object& trailerObj = make("Trailer");
   auto& hitch = trailerObj.addComponent<TrailerHitch>();
   const VehicleSettings ts = hitch.settings();
-  const VehicleSettings tr = groundOrigin(VehicleSettings::truck());
-  VehicleController& truck = vehicle("Truck", VehiclePreset::truck, {0, 0, ts.kingpin.z + 4 - tr.hitchPoint.z});
+  const VehicleSettings tr = groundOrigin(vehicles::truck());
+  VehicleController& truck = vehicle("Truck", "truck", {0, 0, ts.kingpin.z + 4 - tr.hitchPoint.z});
   VehicleController* reported = nullptr;
   int calls = 0;
   hitch.onCoupled = [&](TrailerHitch& h, VehicleController& t) {
@@ -141,6 +142,7 @@ TEST_F(VehicleScene, TrafficRunsOnlyWhileItsManagerAndSpawnerAreActive) {
   Object& lane = make("Lane", {}, &mgrObj);
   for (Vec3 p : circle(120, 24)) make("Waypoint", p, &lane);
   auto& mgr = mgrObj.addComponent<TrafficManager>();
+  mgr.models = {"car"};
   mgr.minSpawnDistance = 20;
   mgr.spawnRadius = 200;
   mgr.maxVehicles = 4;
@@ -180,7 +182,7 @@ TEST_F(VehicleScene, TrafficRunsOnlyWhileItsManagerAndSpawnerAreActive) {
 }
 
 TEST_F(VehicleScene, ChaseCameraFollowsInEachMode) {
-  VehicleController& truck = vehicle("Truck", VehiclePreset::truck, {});
+  VehicleController& truck = vehicle("Truck", "truck", {});
   Object& camObj = make("Camera");
   auto& cam = camObj.addComponent<ChaseCamera>();
   cam.target = &truck.object();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/vehicle/vehicle.hpp"
+#include "game/vehicles/game_vehicles.hpp"
 
 namespace cc {
 namespace {
@@ -26,9 +27,9 @@ struct Preset {
 
 TEST_F(VehicleTrack, PresetsAccelerateAndTopOutAsTheirRolesNeed) {
   const Preset presets[] = {
-      {"truck", VehicleSettings::truck(), 6.5f, 9.5f, 92, 104},
-      {"car", VehicleSettings::car(), 4.0f, 6.5f, 130, 145},
-      {"police", VehicleSettings::police(), 3.0f, 5.0f, 150, 165},
+      {"truck", vehicles::truck(), 6.5f, 9.5f, 92, 104},
+      {"car", vehicles::car(), 4.0f, 6.5f, 130, 145},
+      {"police", vehicles::police(), 3.0f, 5.0f, 150, 165},
   };
   for (const Preset& p : presets) {
     PhysicsWorld w;
@@ -52,7 +53,7 @@ TEST_F(VehicleTrack, PresetsAccelerateAndTopOutAsTheirRolesNeed) {
 }
 
 TEST_F(VehicleTrack, TruckStopsAndIgnoresInputWithoutControl) {
-  auto truck = make(VehicleSettings::truck());
+  auto truck = make(vehicles::truck());
   truck->setInput(1, 0);
   run(10);
   ASSERT_GT(truck->speedKmh(), 60);
@@ -71,11 +72,11 @@ TEST_F(VehicleTrack, TruckStopsAndIgnoresInputWithoutControl) {
 }
 
 TEST_F(VehicleTrack, BrakesReverseAndSteer) {
-  auto car = make(VehicleSettings::car());
+  auto car = make(vehicles::car());
   car->setInput(-1, 0);
   run(4);
   EXPECT_LT(car->forwardSpeedKmh(), -10);
-  EXPECT_GE(car->forwardSpeedKmh(), -VehicleSettings::car().reverseTopSpeedKmh - 1);
+  EXPECT_GE(car->forwardSpeedKmh(), -vehicles::car().reverseTopSpeedKmh - 1);
   EXPECT_EQ(car->gear(), -1);
   car->setInput(1, 0);  // stops the reverse roll before driving on
   run(4);
@@ -90,7 +91,7 @@ TEST_F(VehicleTrack, BrakesReverseAndSteer) {
 }
 
 TEST_F(VehicleTrack, CorneringHardStaysUpright) {
-  for (VehicleSettings s : {VehicleSettings::truck(), VehicleSettings::car()}) {
+  for (VehicleSettings s : {vehicles::truck(), vehicles::car()}) {
     auto v = make(s, {0, 0, 0});
     v->setInput(1, 0);
     run(12);
@@ -108,7 +109,7 @@ TEST_F(VehicleTrack, CrashDentsUntilRepaired) {
   wall.shape.size = {20, 4, 1};
   wall.position = {0, 2, 60};
   world.addCollider(kNoId, wall);
-  auto car = make(VehicleSettings::car());
+  auto car = make(vehicles::car());
   float reported = -1;
   car->onDamaged = [&](float d) { reported = d; };
   car->setInput(1, 0);
@@ -135,7 +136,7 @@ TEST_F(VehicleTrack, CrashDentsUntilRepaired) {
 }
 
 TEST_F(VehicleTrack, UpsideDownAndStillRightsItself) {
-  VehicleSettings s = VehicleSettings::car();
+  VehicleSettings s = vehicles::car();
   Vehicle car(world, s, {0, 2, 0}, Quat::euler(0, 30, 180));
   run(1);
   ASSERT_TRUE(car.upsideDown());
@@ -161,7 +162,7 @@ TEST_F(VehicleTrack, WheelsRideThroughTriggersAndOnMeshRoads) {
   zone.trigger = true;
   ColliderId zoneId = world.addCollider(kNoId, zone);
 
-  VehicleSettings s = VehicleSettings::car();
+  VehicleSettings s = vehicles::car();
   Vehicle car(world, s, {0, 1 + s.rideHeight() + 0.1f, 0}, {});
   car.setInput(0.6f, 0);
   int enters = 0, exits = 0;
@@ -186,18 +187,18 @@ TEST_F(VehicleTrack, WheelsRideThroughTriggersAndOnMeshRoads) {
 }
 
 TEST(VehicleSettingsCheck, RejectsImpossibleValues) {
-  EXPECT_EQ(VehicleSettings::truck().validate(), "");
-  EXPECT_EQ(VehicleSettings::trailer().validate(), "");
-  VehicleSettings s = VehicleSettings::car();
+  EXPECT_EQ(vehicles::truck().validate(), "");
+  EXPECT_EQ(vehicles::trailer().validate(), "");
+  VehicleSettings s = vehicles::car();
   s.mass = -5;
   EXPECT_NE(s.validate().find("mass"), std::string::npos);
-  s = VehicleSettings::car();
+  s = vehicles::car();
   s.axles.clear();
   EXPECT_NE(s.validate().find("axle"), std::string::npos);
-  s = VehicleSettings::car();
+  s = vehicles::car();
   s.torqueCurve = {{3000, 100}, {2000, 120}};
   EXPECT_NE(s.validate().find("rpm"), std::string::npos);
-  s = VehicleSettings::car();
+  s = vehicles::car();
   s.chassis[0].size.y = 0;
   EXPECT_NE(s.validate().find("chassis"), std::string::npos);
 }

@@ -8,24 +8,23 @@
 #include "engine/modules.hpp"
 #include "game/ads/mob_ads_network.hpp"
 #include "game/core/game_manager.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc {
 namespace {
 
 struct GameAutomationTest : ::testing::Test {
-  std::unique_ptr<Engine> engine = createEngine();
+  static test::GameSetup simulatedAds() {
+    test::GameSetup s;
+    s.scriptedAds = false;
+    return s;
+  }
+  std::unique_ptr<Engine> engine = (resetGameStatics(), test::makeGameEngine(simulatedAds()));
   Automation automation{*engine};
   GameAutomationTest() {
-    GameManager::reset();
-    GameManager2::reset();
-    MobAdsNetwork::reset();
-    MobAdsNetwork::registerType(engine->registry());
     addGameAutomation(automation, *engine);
   }
-  ~GameAutomationTest() override {
-    GameManager::reset();
-    MobAdsNetwork::reset();
-  }
+  ~GameAutomationTest() override { resetGameStatics(); }
   Json send(const Json& request) { return automation.handle(request); }
 };
 

@@ -5,16 +5,18 @@
 #include "engine/audio/audio_service.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_types.hpp"
+#include "game/audio/game_clips.hpp"
 #include "engine/audio/clip_library.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/modules.hpp"
 #include "engine/store/store.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc {
 namespace {
 
 struct GameConstantsTest : ::testing::Test {
-  std::unique_ptr<Engine> engine = createEngine();
+  std::unique_ptr<Engine> engine = test::makeGameEngine();
   Store& store() { return engine->store(); }
 };
 

@@ -12,26 +12,14 @@
 #include "engine/ads/ads_service.hpp"
 #include "engine/ads/scripted_ad_sdk.hpp"
 #include "engine/audio/audio_service.hpp"
-#include "engine/audio/audio_types.hpp"
 #include "engine/core/contact.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/audio/clip_library.hpp"
-#include "engine/audio/audio_backend.hpp"
-#include "engine/data/scene_loader.hpp"
-#include "engine/nav/nav_service.hpp"
-#include "engine/nav/nav_types.hpp"
-#include "engine/physics/physics_service.hpp"
-#include "engine/physics/physics_types_registry.hpp"
 #include "engine/platform/platform.hpp"
-#include "engine/render/render_module.hpp"
-#include "engine/render/render_service.hpp"
-#include "engine/ui/ui_types.hpp"
-#include "engine/vehicle/vehicle_service.hpp"
-#include "engine/vehicle/vehicle_types_registry.hpp"
 #include "engine/store/store.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/game_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc::test {
 
@@ -53,10 +41,9 @@ class CourseTest : public ::testing::Test {
                  ("cc-course-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
       std::filesystem::remove_all(dataDir_);
     }
-    EngineOptions options;
-    options.dataDir = dataDir_;  // screenshots stay out of the user's data folder
-    engine_ = std::make_unique<Engine>(options);
-    install(*engine_);
+    GameSetup setup;
+    setup.engine.dataDir = dataDir_;  // screenshots stay out of the user's data folder
+    engine_ = makeGameEngine(std::move(setup));
     Store& store = engine_->store();
     store.setInt("currentLevel", level);
     store.setInt("Level", level);
@@ -68,32 +55,6 @@ class CourseTest : public ::testing::Test {
     ASSERT_NE(gameControler::Instance.get(), nullptr);
     step(1);
     if (started) gc().hidegamestory();
-  }
-
-  // The modules a driving level needs, where the engine does not have them yet.
-  static void install(Engine& e) {
-    e.platform().setLaunchUrls(false);
-    auto loader = std::make_unique<SceneLoader>(e.options().assetDir);
-    std::vector<std::string> list;
-    loader->readSceneList(list);
-    e.scenes().setSceneList(std::move(list));
-    e.scenes().setSource(std::move(loader));
-    Registry& reg = e.registry();
-    if (!reg.find("NavAgent")) registerNavTypes(reg);
-    if (!e.service<NavService>()) e.addService(std::make_unique<NavService>(e));
-    if (!reg.find("AudioSource")) registerAudioTypes(reg);
-    if (!reg.find("Text")) registerUiTypes(reg);
-    if (!reg.find("MiniMap")) registerRenderTypes(reg);
-    if (!reg.find("RigidBody")) registerPhysicsTypes(reg);
-    if (!reg.find("VehicleController")) registerVehicleTypes(reg);
-    registerGameTypes(reg);
-    // The synthesised clips are made once for the whole run: new engines share them.
-    static const auto clips = std::make_shared<const ClipLibrary>(ClipLibrary::builtin(ClipLibrary::Synthesis::Lazy));
-    if (!e.service<AudioService>()) e.addService(std::make_unique<AudioService>(e, openAudioDevice(AudioBackend::Null, {}), clips));
-    if (!e.service<PhysicsService>()) e.addService(std::make_unique<PhysicsService>(e));
-    if (!e.service<VehicleService>()) e.addService(std::make_unique<VehicleService>(e));
-    if (!e.service<RenderService>()) installRenderService(e);
-    if (!e.service<AdsService>()) e.addService(std::make_unique<AdsService>(e, std::make_unique<ScriptedAdSdk>()));
   }
 
   Engine& engine() { return *engine_; }

@@ -1,29 +1,18 @@
 #include "tests/game/frontend/frontend_fixture.hpp"
 
-
 #include "engine/ads/ads_service.hpp"
-#include "engine/anim/anim_service.hpp"
-#include "engine/anim/anim_types.hpp"
-#include "engine/audio/audio_backend.hpp"
 #include "engine/audio/audio_service.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/audio/audio_types.hpp"
 #include "engine/audio/null_audio_device.hpp"
-#include "engine/data/scene_loader.hpp"
-#include "engine/input/input_types.hpp"
+#include "engine/input/input_service.hpp"
 #include "engine/platform/platform.hpp"
-#include "engine/render/render_module.hpp"
-#include "engine/render/render_service.hpp"
-#include "engine/tween/tween_service.hpp"
-#include "engine/tween/tween_types.hpp"
-#include "engine/ui/ui_render_link.hpp"
-#include "engine/ui/ui_types.hpp"
 #include "game/ads/mob_ads_network.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/ui_access.hpp"
 #include "game/frontend/frontend_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
 #include "game/frontend/modes_hub.hpp"
-#include "game/frontend/ui_access.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc::test {
 
@@ -45,44 +34,19 @@ void FrontendFixture::restart(FrontendOptions options) {
   MobAdsNetwork::reset();
   resetFrontendStatics();
 
-  EngineOptions engineOptions;
-  engineOptions.assetDir = options.assetDir;
-  engine = std::make_unique<Engine>(engineOptions);
+  GameSetup setup;
+  setup.engine.assetDir = options.assetDir;
+  // The levels and modes the screens lead to stand in as an empty sample: these tests follow
+  // the screens up to the scene change.
+  setup.modules.editSceneList = [](std::vector<std::string>& list) {
+    for (std::size_t i = 0; i < list.size() && i < 14; ++i) {
+      if (i != 0 && i != 1 && i != 2 && i != 5 && i != 6 && i != 7) list[i] = "samples/core_min";
+    }
+  };
+  engine = makeGameEngine(std::move(setup));
   Engine& e = *engine;
   e.setStore(std::make_unique<FrontendSharedStore>(memory));
-  e.platform().setLaunchUrls(false);
   e.platform().setReachability(options.reachability);
-  // The modules as installModules puts them, except that the synthesised clips are made once
-  // for the whole test run and shared by every engine (making the music takes most of a second).
-  Registry& reg = e.registry();
-  registerRenderTypes(reg);
-  installRenderService(e);
-  registerInputTypes(reg);
-  e.addService(std::make_unique<InputService>(e));
-  registerUiTypes(reg);
-  auto& ui = e.addService(std::make_unique<UiService>(e));
-  connectUiToRender(ui, *e.service<RenderService>());
-  registerAnimTypes(reg);
-  e.addService(std::make_unique<AnimService>(e));
-  registerAudioTypes(reg);
-  static const auto clips = std::make_shared<const ClipLibrary>(ClipLibrary::builtin(ClipLibrary::Synthesis::Lazy));
-  e.addService(std::make_unique<AudioService>(e, openAudioDevice(AudioBackend::Null, {}), clips));
-  registerTweenTypes(reg);
-  e.addService(std::make_unique<TweenService>(e));
-  auto loader = std::make_unique<SceneLoader>(e.options().assetDir);
-  std::vector<std::string> list;
-  if (auto err = loader->readSceneList(list); !err.empty()) ADD_FAILURE() << err;
-  // The levels and modes the screens lead to stand in as an empty sample: these tests follow
-  // the screens up to the scene change, and the level scenes need modules of their own.
-  for (std::size_t i = 0; i < list.size() && i < 14; ++i) {
-    if (i != 0 && i != 1 && i != 2 && i != 5 && i != 6 && i != 7) list[i] = "samples/core_min";
-  }
-  e.scenes().setSceneList(std::move(list));
-  e.scenes().setSource(std::move(loader));
-  MobAdsNetwork::registerType(reg);
-  registerFrontendTypes(reg);
-  e.addService(std::make_unique<AdsService>(e, std::make_unique<ScriptedAdSdk>()));
-  MobileControls::install(e);
   if (options.adTestPanel) e.addService(std::make_unique<AdTestPanelOption>());
   automation = std::make_unique<Automation>(e);
 }

@@ -2,59 +2,28 @@
 
 #include "engine/ads/ads_service.hpp"
 #include "engine/audio/audio_service.hpp"
-#include "engine/audio/audio_types.hpp"
 #include "engine/audio/clip_library.hpp"
 #include "engine/audio/null_audio_device.hpp"
-#include "engine/data/scene_loader.hpp"
-#include "engine/physics/physics_service.hpp"
-#include "engine/physics/physics_types_registry.hpp"
-#include "engine/platform/platform.hpp"
-#include "engine/render/render_module.hpp"
-#include "engine/tween/tween_service.hpp"
-#include "engine/tween/tween_types.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_types.hpp"
-#include "engine/vehicle/vehicle_service.hpp"
-#include "engine/vehicle/vehicle_types_registry.hpp"
+#include "game/audio/game_clips.hpp"
 #include "game/game_types.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc::test {
 
 LevelFixture::LevelFixture() {
   resetGameStatics();
-  // By hand rather than with every module: the level needs few, and short stand-in clips.
-  engine = std::make_unique<Engine>();
-  Engine& e = *engine;
-  auto loader = std::make_unique<SceneLoader>(e.options().assetDir);
-  std::vector<std::string> list;
-  EXPECT_EQ(loader->readSceneList(list), "");
-  e.scenes().setSceneList(std::move(list));
-  e.scenes().setSource(std::move(loader));
-  e.platform().setLaunchUrls(false);
-  Registry& reg = e.registry();
-  if (!reg.find("AudioSource")) registerAudioTypes(reg);
-  if (!reg.find("Text")) registerUiTypes(reg);
-  if (!reg.find("MiniMap")) registerRenderTypes(reg);
-  if (!reg.find("RigidBody")) registerPhysicsTypes(reg);
-  if (!reg.find("VehicleController")) registerVehicleTypes(reg);
-  if (!reg.find("TweenPlayer")) registerTweenTypes(reg);
-  registerGameTypes(reg);
-  if (!e.service<AudioService>()) {
-    // Short stand-ins for the clips the level plays: synthesising the real music per test is slow.
-    auto clips = std::make_shared<ClipLibrary>();
-    for (const char* name : {clips::EngineHum, clips::PoliceSiren, clips::Horn, clips::ButtonClick, clips::CoinPickup,
-                             clips::CheckpointChime, clips::WinJingle, clips::FailJingle, clips::Splash, clips::Crash,
-                             clips::Cheer, clips::MenuMusic, clips::DrivingMusic}) {
-      clips->add(AudioClip{name, 1000, 1, std::vector<float>(200, 0.1f), false});
-    }
-    e.addService(std::make_unique<AudioService>(e, std::make_unique<NullAudioDevice>(), clips));
+  GameSetup setup;
+  // Short stand-ins for the clips the level plays: synthesising the real music per test is slow.
+  auto clips = std::make_shared<ClipLibrary>();
+  for (const char* name : {clips::EngineHum, clips::PoliceSiren, clips::Horn, clips::ButtonClick, clips::CoinPickup,
+                           clips::CheckpointChime, clips::WinJingle, clips::FailJingle, clips::Splash, clips::Crash,
+                           clips::Cheer, clips::MenuMusic, clips::DrivingMusic}) {
+    clips->add(AudioClip{name, 1000, 1, std::vector<float>(200, 0.1f), false});
   }
-  if (!e.service<TweenService>()) e.addService(std::make_unique<TweenService>(e));
-  if (!e.service<PhysicsService>()) e.addService(std::make_unique<PhysicsService>(e));
-  if (!e.service<VehicleService>()) e.addService(std::make_unique<VehicleService>(e));
-  if (!e.service<AdsService>()) e.addService(std::make_unique<AdsService>(e, std::make_unique<ScriptedAdSdk>()));
-  e.service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
-  sceneNumber = e.scenes().indexOf("samples/driving_min");
+  setup.game.clips = clips;
+  engine = makeGameEngine(std::move(setup));
+  sceneNumber = engine->scenes().indexOf("samples/driving_min");
 }
 
 LevelFixture::~LevelFixture() {

@@ -6,6 +6,7 @@
 #include "engine/platform/platform.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/game_types.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc::test {
 
@@ -14,12 +15,9 @@ WorldFixture::WorldFixture() { useAssets(CC_ASSET_DIR); }
 void WorldFixture::useAssets(const std::filesystem::path& assetDir) {
   engine.reset();
   resetGameStatics();
-  EngineOptions options;
-  options.assetDir = assetDir;
-  engine = createEngine(options);
-  installGame(*engine);
-  engine->platform().setLaunchUrls(false);
-  engine->service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
+  GameSetup setup;
+  setup.engine.assetDir = assetDir;
+  engine = makeGameEngine(std::move(setup));
 }
 
 WorldFixture::~WorldFixture() {

@@ -4,23 +4,33 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/art/art_library.hpp"
-#include "engine/render/art/art_showcase.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_module.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/render_texture.hpp"
+#include "game/art/art_showcase.hpp"
+#include "game/art/game_art.hpp"
 #include "tests/engine/render/gl_test_context.hpp"
 
 namespace cc {
 namespace {
 
-TEST(RenderArt, EveryModelBuildsSoundAndSized) {
-  for (const std::string& name : ArtLibrary::names()) {
+const ArtLibrary& gameArt() {
+  static const ArtLibrary lib = [] {
+    ArtLibrary l;
+    registerGameArt(l);
+    return l;
+  }();
+  return lib;
+}
+
+TEST(GameArt, EveryModelBuildsSoundAndSized) {
+  for (const std::string& name : gameArt().names()) {
     SCOPED_TRACE(name);
     ArtModel m;
     std::string why;
-    ASSERT_TRUE(ArtLibrary::build(name, m, &why)) << why;
+    ASSERT_TRUE(gameArt().build(name, m, &why)) << why;
     const Mesh mesh = m.merged();
     ASSERT_TRUE(mesh.valid());
     EXPECT_GT(mesh.triangleCount(), 0u);
@@ -33,16 +43,16 @@ TEST(RenderArt, EveryModelBuildsSoundAndSized) {
   }
 }
 
-TEST(RenderArt, VehiclesHaveWheelsAndDistinctLooks) {
+TEST(GameArt, VehiclesHaveWheelsAndDistinctLooks) {
   std::vector<Bounds> sizes;
   for (int i = 0; i < 7; ++i) {
     ArtModel truck;
-    ASSERT_TRUE(ArtLibrary::build("truck:" + std::to_string(i), truck));
+    ASSERT_TRUE(gameArt().build("truck:" + std::to_string(i), truck));
     EXPECT_GE(truck.wheelPositions.size(), 4u);
     EXPECT_GT(truck.wheelRadius, 0.4f);
     EXPECT_GT(truck.bounds().size().z, truck.bounds().size().x * 1.5f) << "longer than wide";
     ArtModel body;
-    ASSERT_TRUE(ArtLibrary::build("truck:" + std::to_string(i) + ":body", body));
+    ASSERT_TRUE(gameArt().build("truck:" + std::to_string(i) + ":body", body));
     EXPECT_EQ(body.count(ArtRole::Wheel), 0u);
     EXPECT_LT(body.merged().triangleCount(), truck.merged().triangleCount());
     sizes.push_back(truck.bounds());
@@ -52,7 +62,7 @@ TEST(RenderArt, VehiclesHaveWheelsAndDistinctLooks) {
     for (size_t b = a + 1; b < sizes.size(); ++b)
       EXPECT_GT((sizes[a].size() - sizes[b].size()).length(), 0.05f) << a << " and " << b;
   ArtModel police;
-  ASSERT_TRUE(ArtLibrary::build("police_car", police));
+  ASSERT_TRUE(gameArt().build("police_car", police));
   size_t blinkA = 0, blinkB = 0;
   for (const ArtPart& p : police.parts) {
     blinkA += p.glow == Glow::BlinkA;
@@ -62,7 +72,7 @@ TEST(RenderArt, VehiclesHaveWheelsAndDistinctLooks) {
   EXPECT_GT(blinkB, 0u);
 }
 
-TEST(RenderArt, BadNamesSayWhy) {
+TEST(GameArt, BadNamesSayWhy) {
   struct Case { const char* name; const char* says; };
   const Case cases[] = {{"truck:7", "out of range"}, {"truck:x", "out of range"}, {"spaceship", "unknown"},
                         {"tree:1:body", "vehicles only"}, {"car:2:wheels", "suffix"}, {"gate:start", "gate:finish"},
@@ -70,7 +80,7 @@ TEST(RenderArt, BadNamesSayWhy) {
   for (const Case& c : cases) {
     ArtModel m;
     std::string why;
-    EXPECT_FALSE(ArtLibrary::build(c.name, m, &why)) << c.name;
+    EXPECT_FALSE(gameArt().build(c.name, m, &why)) << c.name;
     EXPECT_NE(why.find(c.says), std::string::npos) << c.name << ": " << why;
     EXPECT_TRUE(m.parts.empty());
   }
@@ -78,12 +88,13 @@ TEST(RenderArt, BadNamesSayWhy) {
 
 // Renders the showcase at 1280x720: each model must differ from what is around it.
 // With CC_ART_PREVIEW=<file> set, the picture is also written there.
-TEST(RenderArt, ShowcaseModelsStandOutOnScreen) {
+TEST(GameArt, ShowcaseModelsStandOutOnScreen) {
   CC_REQUIRE_GL(gl);
   (void)gl;
   Engine engine;
   registerRenderTypes(engine.registry());
   auto& service = installRenderService(engine, cc_gl_ctx.window.get());
+  registerGameArt(service.art());
   ASSERT_EQ(service.device().backendName(), "opengl");
   const auto items = buildArtShowcase(engine.scene());
   Camera* cam = service.mainCamera();

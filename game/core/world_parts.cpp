@@ -1,4 +1,4 @@
-#include "game/world/world_parts.hpp"
+#include "game/core/world_parts.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/input/virtual_joystick.hpp"
+#include "engine/ui/virtual_joystick.hpp"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/render_module.hpp"
 #include "engine/render/render_service.hpp"
-#include "engine/ui/ui_render_link.hpp"
+#include "engine/ui_render_link.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
 namespace cc {

@@ -1,4 +1,4 @@
-#include "engine/audio/sfx_synth.hpp"
+#include "game/audio/sfx_synth.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/audio/music_synth.hpp"
+#include "game/audio/music_synth.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/art/scenery_art.hpp"
+#include "game/art/scenery_art.hpp"
 
 #include "engine/render/art/art_kit.hpp"
 
@@ -190,11 +190,6 @@ void buildBarrier(ArtModel& m) {
   for (int i = 0; i < 6; ++i)
     box(m, "plank", {-1.25f + static_cast<float>(i) * 0.5f, 0.85f, 0}, {0.5f, 0.3f, 0.08f},
         i % 2 ? kWhite : Color(0.88f, 0.12f, 0.1f, 1));
-}
-
-void buildMapArrow(ArtModel& m) {
-  // A flat triangle pointing +z, 1 m across.
-  m.add("arrow", MeshBuilder::frustum(0.5f, 0, 0.1f, 3, true, false), Color::white(), at({0, 0.05f, 0}, {0, -90, 0}, {1.2f, 1, 0.8f}));
 }
 
 void buildWheel(bool truck, ArtModel& m) {

@@ -20,7 +20,6 @@ void buildSign(ArtModel& m);
 void buildCharacter(int look, ArtModel& m);
 void buildCone(ArtModel& m);
 void buildBarrier(ArtModel& m);
-void buildMapArrow(ArtModel& m);
 void buildWheel(bool truck, ArtModel& m);
 
 }  // namespace cc::art

@@ -1,4 +1,4 @@
-#include "engine/render/art/vehicle_art.hpp"
+#include "game/art/vehicle_art.hpp"
 
 #include "engine/render/art/art_kit.hpp"
 

@@ -1,5 +1,4 @@
-#include "engine/input/input_types.hpp"
-#include "engine/input/virtual_joystick.hpp"
+#include "engine/ui/virtual_joystick.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
 namespace cc {
@@ -8,7 +7,6 @@ namespace {
 class Joystick : public test::UiFixture {
  public:
   Joystick() {
-    registerInputTypes(engine.registry());
     Object& c = canvas();
     Object& pad = rect(c, "Stick", {300, 300}, {300, 300});
     pad.addComponent<Image>();

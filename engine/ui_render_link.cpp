@@ -1,4 +1,4 @@
-#include "engine/ui/ui_render_link.hpp"
+#include "engine/ui_render_link.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/physics/physics_service.hpp"

@@ -1,4 +1,4 @@
-#include "game/frontend/ui_access.hpp"
+#include "game/core/ui_access.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"

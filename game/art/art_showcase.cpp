@@ -1,4 +1,4 @@
-#include "engine/render/art/art_showcase.hpp"
+#include "game/art/art_showcase.hpp"
 
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
