@@ -13,7 +13,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/input/input_service.hpp"
-#include "engine/platform/desktop_options.hpp"
+#include "engine/desktop_options.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/window.hpp"

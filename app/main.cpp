@@ -20,7 +20,7 @@
 #include "engine/core/log_file.hpp"
 #include "engine/input/game_controllers.hpp"
 #include "engine/modules.hpp"
-#include "engine/platform/desktop_options.hpp"
+#include "engine/desktop_options.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/window.hpp"
 #include "game/art/app_icon.hpp"

@@ -14,7 +14,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/frontend/frontend_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
-#include "game/frontend/pause_keys.hpp"
+#include "game/level/pause_keys.hpp"
 #include "game/fx/fx_types.hpp"
 #include "game/modes/racing/racing_types.hpp"
 #include "game/level/course_types.hpp"

@@ -9,11 +9,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/input/input_service.hpp"
-#include "engine/platform/desktop_options.hpp"
+#include "engine/desktop_options.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/core/game_constants.hpp"
-#include "game/frontend/ui_access.hpp"
+#include "game/core/ui_access.hpp"
 
 namespace cc {
 

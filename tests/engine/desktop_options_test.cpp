@@ -4,7 +4,7 @@
 
 #include "engine/input/input_service.hpp"
 #include "engine/modules.hpp"
-#include "engine/platform/desktop_options.hpp"
+#include "engine/desktop_options.hpp"
 #include "engine/ui/ui_service.hpp"
 #include "tests/engine/store/temp_folder.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/frontend/pause_keys.hpp"
+#include "game/level/pause_keys.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/input/input_service.hpp"

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop_options.hpp"
+#include "engine/desktop_options.hpp"
 
 #include <SDL_keyboard.h>
 
