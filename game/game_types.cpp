@@ -22,6 +22,7 @@
 #include "game/modes/board/board_types.hpp"
 #include "game/modes/climb/climb_types.hpp"
 #include "game/vehicles/game_vehicles.hpp"
+#include "game/modes/people_types.hpp"
 #include "game/world/world_types.hpp"
 
 namespace cc {
@@ -37,6 +38,7 @@ void registerGameTypes(Registry& reg) {
   registerRacingTypes(reg);
   registerBoardTypes(reg);
   registerClimbTypes(reg);
+  registerPeopleTypes(reg);
 }
 
 void installGame(Engine& engine, GameOptions options) {
@@ -52,6 +54,7 @@ void installGame(Engine& engine, GameOptions options) {
     audio->setClips(std::move(options.clips));
   }
   MobileControls::install(engine);
+  installPeopleStates(engine);
   if (!engine.service<PauseKeys>()) engine.addService(std::make_unique<PauseKeys>(engine));
 }
 
@@ -68,6 +71,7 @@ void resetGameStatics() {
   resetClimbStatics();
   MobAdsNetwork::reset();
   resetFrontendStatics();
+  resetPeopleStatics();
 }
 
 }  // namespace cc
