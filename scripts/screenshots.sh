@@ -79,6 +79,9 @@ drive 1 level_01.png 600
 drive 7 level_07.png 900
 drive 12 level_12.png 900
 drive 18 level_18.png 900
+# The east edge of the world: the truck stood off the yard road, facing the hills and the fence.
+SCENE=3 drive 5 world_edge.png 10 '{"cmd":"set","path":"Vehicles/Truck0","component":"Transform","field":"position","value":[792,0.5,-96]}' \
+  '{"cmd":"set","path":"Vehicles/Truck0","component":"Transform","field":"eulerAngles","value":[0,75,0]}' '{"cmd":"step","frames":150}'
 drive 3 top_view.png 400 '{"cmd":"call","path":"PlayerCam","component":"ChaseCamera","method":"setTopView"}' '{"cmd":"step","frames":90}'
 drive 1 win_panel.png 2400
 drive 2 loss_panel.png 60 '{"cmd":"set","path":"GameController","component":"gameControler","field":"Timer","value":0.5}' '{"cmd":"step","frames":60}'

@@ -1,5 +1,8 @@
 #include "engine/nav/nav_agent.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/nav/nav_service.hpp"
@@ -27,10 +30,27 @@ bool NavAgent::setDestination(Vec3 target) {
     reportOnce(crowd->lastError());
     return false;
   }
-  problemsOver();
   destination_ = crowd->destination(id_);
   hasDestination_ = true;
   return true;
+}
+
+bool NavAgent::setDestinationNear(Vec3 target, float searchRadius) {
+  if (!service_ || id_ < 0) return setDestination(target);
+  const NavMesh& mesh = service_->mesh();
+  const Vec3 e = mesh.settings().queryHalfExtents;
+  Vec3 snapped;
+  const bool finiteTarget = std::isfinite(target.x) && std::isfinite(target.y) && std::isfinite(target.z);
+  if (finiteTarget && !mesh.nearestPoint(target, snapped)) {
+    const float r = std::max(searchRadius, e.x);
+    if (!mesh.nearestPoint(target, snapped, {r, std::max(e.y, r * 0.25f), r})) {
+      reportOnce("nothing of the navigation mesh within " + std::to_string(static_cast<int>(r)) + " m of the destination (" +
+                 std::to_string(static_cast<int>(target.x)) + ", " + std::to_string(static_cast<int>(target.z)) + ")");
+      return false;
+    }
+    target = snapped;
+  }
+  return setDestination(target);
 }
 
 void NavAgent::resetPath() {
@@ -52,14 +72,20 @@ bool NavAgent::warp(Vec3 position) {
     reportOnce(service_->crowd().lastError());
     return false;
   }
-  problemsOver();
   return true;
 }
 
 void NavAgent::reportOnce(const std::string& problem) {
-  if (reported_) return;
-  reported_ = true;
-  engine().log().error("NavAgent '" + object().path() + "': " + problem + " (logged once until a request succeeds)", "nav");
+  // The cause without its numbers in brackets: the same trouble at another point is not news.
+  std::string cause;
+  int depth = 0;
+  for (char c : problem) {
+    depth += c == '(' ? 1 : 0;
+    if (depth == 0) cause += c;
+    depth -= (c == ')' && depth > 0) ? 1 : 0;
+  }
+  if (!reported_.insert(cause).second) return;
+  engine().log().error("NavAgent '" + object().path() + "': " + problem + " (logged once)", "nav");
 }
 
 float NavAgent::remainingDistance() const {

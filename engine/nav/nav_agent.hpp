@@ -2,6 +2,9 @@
 // An object that moves itself along the navigation mesh: give it a destination and the
 // navigation service steers it there each frame, writing the position (and heading) into the
 // object's transform.
+#include <set>
+#include <string>
+
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/nav/nav_crowd.hpp"
@@ -24,6 +27,9 @@ class NavAgent : public Component {
 
   // False (with an error line) when the point or the agent is off the mesh.
   bool setDestination(Vec3 target);
+  // Aims at the mesh point nearest the target within `searchRadius` metres across, for goals
+  // that stand beside the mesh (a vehicle off the road); false when none is that near.
+  bool setDestinationNear(Vec3 target, float searchRadius);
   Vec3 destination() const { return destination_; }
   void resetPath();
   bool isStopped() const { return stopped_; }
@@ -55,11 +61,10 @@ class NavAgent : public Component {
   bool hasDestination_ = false;
   bool stopped_ = false;
   NavAgentParams tried_;  // last values handed to the crowd, to notice changes
-  // An agent asked every frame to reach a point off the mesh would log every frame: one line
-  // until a request succeeds again.
+  // An agent asked every frame to reach a point off the mesh would log every frame: each kind
+  // of problem (its text without the coordinates) is logged once in the agent's life.
   void reportOnce(const std::string& problem);
-  void problemsOver() { reported_ = false; }
-  bool reported_ = false;
+  std::set<std::string> reported_;
 };
 
 }  // namespace cc

@@ -303,10 +303,12 @@ bool NavMesh::build(const NavGeometry& geometry, const NavBuildSettings& setting
   return true;
 }
 
-bool NavMesh::nearestPoint(Vec3 p, Vec3& out) const {
-  if (!query_ || !finite(p)) return false;
+bool NavMesh::nearestPoint(Vec3 p, Vec3& out) const { return nearestPoint(p, out, settings_.queryHalfExtents); }
+
+bool NavMesh::nearestPoint(Vec3 p, Vec3& out, Vec3 halfExtents) const {
+  if (!query_ || !finite(p) || !finite(halfExtents)) return false;
   const float center[3] = {p.x, p.y, p.z};
-  const float ext[3] = {settings_.queryHalfExtents.x, settings_.queryHalfExtents.y, settings_.queryHalfExtents.z};
+  const float ext[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
   dtPolyRef ref = 0;
   float pt[3];
   if (dtStatusFailed(query_->findNearestPoly(center, ext, filter_.get(), &ref, pt)) || !ref) return false;

@@ -44,6 +44,8 @@ class NavMesh {
   bool findPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const;
   // Closest point on the mesh within the query box around p.
   bool nearestPoint(Vec3 p, Vec3& out) const;
+  // The same within a search box of these half extents instead of the configured ones.
+  bool nearestPoint(Vec3 p, Vec3& out, Vec3 halfExtents) const;
   // Length of the path between two points, or a negative value when there is none.
   float pathLength(Vec3 from, Vec3 to) const;
   static float pathLength(const std::vector<Vec3>& corners);

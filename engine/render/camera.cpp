@@ -9,7 +9,7 @@
 namespace cc {
 
 std::span<const std::string_view> enumNames(CameraClear) {
-  static constexpr std::array<std::string_view, 3> names{"SolidColor", "Depth", "Nothing"};
+  static constexpr std::array<std::string_view, 4> names{"SolidColor", "Depth", "Nothing", "Sky"};
   return names;
 }
 

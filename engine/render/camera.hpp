@@ -15,7 +15,9 @@ namespace cc {
 class RenderService;
 class RenderTexture;
 
-enum class CameraClear : std::uint8_t { SolidColor, Depth, Nothing };
+// Sky: a gradient from the background colour at the horizon (the fog colour when fog is on)
+// up to skyColor, with soft clouds and the sun.
+enum class CameraClear : std::uint8_t { SolidColor, Depth, Nothing, Sky };
 std::span<const std::string_view> enumNames(CameraClear);
 
 struct Ray {
@@ -32,6 +34,7 @@ class Camera : public Component {
   float depth = 0;               // lower draws first
   CameraClear clearFlags = CameraClear::SolidColor;
   Color backgroundColor{0.49f, 0.71f, 0.92f, 1};
+  Color skyColor{0.22f, 0.45f, 0.82f, 1};  // overhead, with clearFlags Sky
   std::array<float, 4> rect{0, 0, 1, 1};  // viewport x, y, width, height in fractions (origin bottom-left)
   bool orthographic = false;
   float orthographicSize = 5;    // half height in metres

@@ -49,7 +49,8 @@ bool GlRenderDevice::init(std::string* error) {
   const Src programs[] = {{&lit_, "lit", glsl::kLitVertex, glsl::kLitFragment},
                           {&line_, "line", glsl::kLineVertex, glsl::kLineFragment},
                           {&particle_, "particle", glsl::kParticleVertex, glsl::kParticleFragment},
-                          {&depth_, "depth", glsl::kDepthVertex, glsl::kDepthFragment}};
+                          {&depth_, "depth", glsl::kDepthVertex, glsl::kDepthFragment},
+                          {&sky_, "sky", glsl::kSkyVertex, glsl::kSkyFragment}};
   for (const Src& s : programs)
     if (!s.p->build(s.name, s.vs, s.fs, error)) return false;
   overlay_ = std::make_unique<GlOverlay>(textures_, fonts_);
@@ -81,6 +82,7 @@ bool GlRenderDevice::init(std::string* error) {
     return false;
   }
 
+  glGenVertexArrays(1, &skyVao_);
   glGenVertexArrays(1, &lineVao_);
   glGenBuffers(1, &lineVbo_);
   glBindVertexArray(lineVao_);
@@ -136,8 +138,8 @@ GlRenderDevice::~GlRenderDevice() {
   glDeleteTextures(1, &shadowTex_);
   GLuint buffers[] = {instanceVbo_, lineVbo_, quadVbo_, particleVbo_};
   glDeleteBuffers(4, buffers);
-  GLuint arrays[] = {lineVao_, particleVao_};
-  glDeleteVertexArrays(2, arrays);
+  GLuint arrays[] = {lineVao_, particleVao_, skyVao_};
+  glDeleteVertexArrays(3, arrays);
 }
 
 // ---- meshes ----
@@ -341,6 +343,9 @@ void GlRenderDevice::renderView(const ViewParams& view, const SceneQueue& queue)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else if (view.clear == ClearMode::DepthOnly) {
     glClear(GL_DEPTH_BUFFER_BIT);
+  } else if (view.clear == ClearMode::Sky) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawSky(view);
   }
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
@@ -352,6 +357,25 @@ void GlRenderDevice::renderView(const ViewParams& view, const SceneQueue& queue)
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+}
+
+// One full-screen triangle behind everything: each pixel's view ray picks its sky colour, so
+// the sky needs no mesh and costs one cheap pass.
+void GlRenderDevice::drawSky(const ViewParams& view) {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  sky_.use();
+  sky_.set("uInvViewProj", (view.projection * view.view).inverse());
+  sky_.set("uCamPos", view.position);
+  const Color horizon = view.fog.enabled ? view.fog.color : view.clearColor;
+  sky_.set("uHorizon", Vec3{horizon.r, horizon.g, horizon.b});
+  sky_.set("uZenith", Vec3{view.skyColor.r, view.skyColor.g, view.skyColor.b});
+  sky_.set("uSunDir", (-view.light.sunDirection).normalized());
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  glDepthMask(GL_TRUE);
 }
 
 void GlRenderDevice::prepareBatches(const ViewParams& view, const SceneQueue& queue) {

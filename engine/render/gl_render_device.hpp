@@ -60,6 +60,7 @@ class GlRenderDevice : public RenderDevice {
   void prepareBatches(const ViewParams& view, const SceneQueue& queue);
   void drawShadowMap(const ViewParams& view, const SceneQueue& queue);
   void drawBatches(const ViewParams& view);
+  void drawSky(const ViewParams& view);
   void bindInstances(size_t batch);
   void drawLines(const ViewParams& view, const SceneQueue& queue);
   void drawParticles(const ViewParams& view, const SceneQueue& queue);
@@ -69,7 +70,7 @@ class GlRenderDevice : public RenderDevice {
   FontLibrary fonts_;
   GlTextureStore textures_;
   std::unique_ptr<GlOverlay> overlay_;
-  GlProgram lit_, line_, particle_, depth_;
+  GlProgram lit_, line_, particle_, depth_, sky_;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   static constexpr int kShadowSize = kShadowMapSize;
   std::vector<const MeshBatch*> order_;
@@ -80,6 +81,7 @@ class GlRenderDevice : public RenderDevice {
   std::uint32_t nextMesh_ = 1, nextTarget_ = 1;
   GLuint instanceVbo_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;
+  GLuint skyVao_ = 0;  // no buffers: the sky triangle comes from the vertex index
   GLuint particleVao_ = 0, quadVbo_ = 0, particleVbo_ = 0;
   TextureId white_ = kNoTexture;
   int screenW_ = 1, screenH_ = 1;

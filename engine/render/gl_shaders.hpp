@@ -73,6 +73,43 @@ layout(location = 0) out vec4 outColor;
 void main() { outColor = vec4(1.0); }
 )";
 
+// The sky: a full-screen triangle from the vertex index; each pixel's view ray blends the
+// horizon into the overhead colour, with a soft sun and drifting bands of cloud.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+precision highp float;
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uSunDir;  // towards the sun
+layout(location = 0) out vec4 outColor;
+void main() {
+  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - uCamPos);
+  float up = max(dir.y, 0.0);
+  vec3 c = mix(uHorizon, uZenith, smoothstep(0.0, 0.55, up));
+  // Clouds on a far layer: a few sine bands, faded out toward the horizon.
+  vec2 uv = dir.xz / (up + 0.12) * 1.6;
+  float n = sin(uv.x * 1.3 + sin(uv.y * 0.7)) * sin(uv.y * 1.1 + 0.6) + 0.45 * sin(uv.x * 3.1 - uv.y * 2.3);
+  float cloud = smoothstep(0.55, 1.1, n) * smoothstep(0.02, 0.25, up);
+  c = mix(c, vec3(0.97, 0.98, 1.0), cloud * 0.75);
+  float sun = max(dot(dir, normalize(uSunDir)), 0.0);
+  c += vec3(1.0, 0.92, 0.75) * (pow(sun, 600.0) * 0.8 + pow(sun, 12.0) * 0.12);
+  outColor = vec4(c, 1.0);
+}
+)";
+
 inline constexpr const char* kLitFragment = R"(#version 330 core
 precision highp float;
 in vec3 vWorld;

@@ -86,7 +86,7 @@ void NullRenderDevice::beginFrame(int w, int h) {
 
 void NullRenderDevice::renderView(const ViewParams& view, const SceneQueue& queue) {
   ++stats_.views;
-  if (view.clear == ClearMode::Color) {
+  if (view.clear == ClearMode::Color || view.clear == ClearMode::Sky) {
     if (view.target == kScreenTarget) screenClear_ = view.clearColor;
     else if (auto it = targets_.find(view.target); it != targets_.end()) it->second.lastClear = view.clearColor;
   }

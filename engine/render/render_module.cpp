@@ -71,6 +71,7 @@ void registerRenderTypes(Registry& reg) {
       .field("depth", &Camera::depth)
       .field("clearFlags", &Camera::clearFlags)
       .field("backgroundColor", &Camera::backgroundColor)
+      .field("skyColor", &Camera::skyColor)
       .field("rect", &Camera::rect)
       .field("orthographic", &Camera::orthographic)
       .field("orthographicSize", &Camera::orthographicSize)

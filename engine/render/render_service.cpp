@@ -235,8 +235,10 @@ void RenderService::renderView(Camera& camera, bool hooks) {
   v.viewport = {camera.rect[0], camera.rect[1], camera.rect[2], camera.rect[3]};
   v.clear = camera.clearFlags == CameraClear::SolidColor ? ClearMode::Color
             : camera.clearFlags == CameraClear::Depth    ? ClearMode::DepthOnly
+            : camera.clearFlags == CameraClear::Sky      ? ClearMode::Sky
                                                           : ClearMode::Nothing;
   v.clearColor = camera.backgroundColor;
+  v.skyColor = camera.skyColor;
   // Read after the before-render hooks: a hook may switch the global fog for this camera.
   v.fog = fog_;
   v.fog.enabled = fog_.enabled && camera.fog;

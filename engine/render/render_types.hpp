@@ -92,7 +92,7 @@ struct Lighting {
   Color ambientGround{0.30f, 0.28f, 0.25f, 1};
 };
 
-enum class ClearMode : std::uint8_t { Color, DepthOnly, Nothing };
+enum class ClearMode : std::uint8_t { Color, DepthOnly, Nothing, Sky };
 
 struct ViewParams {
   Mat4 view;
@@ -102,6 +102,7 @@ struct ViewParams {
   Rect2D viewport{0, 0, 1, 1};      // fraction of the target, origin bottom-left
   ClearMode clear = ClearMode::Color;
   Color clearColor{0.45f, 0.68f, 0.90f, 1};
+  Color skyColor{0.22f, 0.45f, 0.82f, 1};  // overhead, for ClearMode::Sky
   FogParams fog;                    // already off for a camera without fog
   Lighting light;
   float time = 0;                   // seconds, drives the blink glow groups

@@ -35,6 +35,12 @@ void registerGameArt(ArtLibrary& lib) {
   lib.add("sign", single(art::buildSign));
   lib.add("cone", single(art::buildCone));
   lib.add("barrier", single(art::buildBarrier));
+  lib.add("fence", single(art::buildFence));
+  lib.add("street_lamp", single(art::buildStreetLamp));
+  lib.add("bench", single(art::buildBench));
+  lib.add("bin", single(art::buildBin));
+  lib.add("bus_stop", single(art::buildBusStop));
+  lib.add("rock", looks(art::kRockKinds, art::buildRock));
   lib.add("wheel", Kind{[](int, std::string_view w, ArtModel& m) { art::buildWheel(w == "truck", m); }, 0, {"truck", "car"}, false});
   lib.add("board", looks(art::kBoardLooks, art::buildBoard));
   lib.add("character", looks(art::kCharacterLooks, art::buildCharacter));

@@ -82,6 +82,44 @@ void buildBuilding(int kind, ArtModel& m) {
       windowsRow(5.8f, 16, 12, 6, 1.0f);
       break;
     }
+    case 5: {  // barn with a white-trimmed door and a hay loft
+      const Color red{0.62f, 0.16f, 0.12f, 1};
+      box(m, "barn", {0, 2.75f, 0}, {10, 5.5f, 14}, red);
+      tapered(m, "roof", {0, 6.9f, 0}, {10.8f, 14.6f}, {1.2f, 14.6f}, 2.8f, 0, Color(0.28f, 0.26f, 0.25f, 1));
+      box(m, "door", {0, 1.9f, 7.02f}, {4, 3.8f, 0.06f}, Color(0.45f, 0.1f, 0.08f, 1));
+      boxR(m, "door cross", {0, 1.9f, 7.07f}, {5.2f, 0.25f, 0.04f}, {0, 0, 43}, kWhite);
+      boxR(m, "door cross", {0, 1.9f, 7.07f}, {5.2f, 0.25f, 0.04f}, {0, 0, -43}, kWhite);
+      box(m, "loft", {0, 5.0f, 7.02f}, {1.6f, 1.4f, 0.06f}, kWhite);
+      cylinderY(m, "silo", {7.2f, 5, -3}, 2.2f, 10, Color(0.78f, 0.78f, 0.74f, 1), 10);
+      m.add("silo cap", MeshBuilder::sphere(2.2f, 10, 5).flatShaded(), Color(0.55f, 0.55f, 0.58f, 1), at({7.2f, 10, -3}, {}, {1, 0.6f, 1}));
+      break;
+    }
+    case 6: {  // town hall with a clock tower
+      const Color stone{0.82f, 0.78f, 0.68f, 1};
+      box(m, "hall", {0, 3.5f, 0}, {14, 7, 9}, stone);
+      tapered(m, "roof", {0, 8.0f, 0}, {14.6f, 9.6f}, {14.6f, 0}, 2.4f, 0, Color(0.30f, 0.38f, 0.48f, 1));
+      box(m, "tower", {0, 9, 2.5f}, {3.4f, 18, 3.4f}, stone);
+      m.add("spire", MeshBuilder::frustum(2.2f, 0.1f, 4.5f, 4, true, false).flatShaded(), Color(0.30f, 0.38f, 0.48f, 1),
+            at({0, 20.25f, 2.5f}, {0, 45, 0}));
+      cylinderZ(m, "clock", {0, 14.5f, 4.22f}, 1.0f, 0.08f, kWhite, 12);
+      box(m, "hand", {0, 14.8f, 4.28f}, {0.12f, 0.7f, 0.04f}, Color(0.1f, 0.1f, 0.1f, 1));
+      for (int i = 0; i < 4; ++i) box(m, "column", {-5.4f + static_cast<float>(i) * 3.6f, 2.6f, 4.7f}, {0.6f, 5.2f, 0.6f}, kWhite);
+      box(m, "steps", {0, 0.2f, 5.4f}, {12, 0.4f, 1.6f}, Color(0.65f, 0.63f, 0.6f, 1));
+      windowsRow(4.6f, 14, 9, 5, 1.2f);
+      break;
+    }
+    case 7: {  // a row of three narrow town houses in different colours
+      static const Color kFronts[3] = {{0.78f, 0.48f, 0.36f, 1}, {0.93f, 0.88f, 0.62f, 1}, {0.52f, 0.66f, 0.72f, 1}};
+      for (int i = 0; i < 3; ++i) {
+        const float x = -5 + static_cast<float>(i) * 5, hgt = 7.5f + static_cast<float>(i % 2) * 1.5f;
+        box(m, "house", {x, hgt * 0.5f, 0}, {5, hgt, 8}, kFronts[i]);
+        tapered(m, "roof", {x, hgt + 1.1f, 0}, {5.2f, 8.4f}, {5.2f, 0}, 2.2f, 0, Color(0.36f, 0.22f, 0.18f, 1));
+        box(m, "door", {x - 1.2f, 1.05f, 4.02f}, {1.0f, 2.1f, 0.06f}, Color(0.2f, 0.25f, 0.35f, 1));
+        for (float y : {2.0f, 5.0f}) box(m, "window", {x + 0.9f, y, 4.02f}, {1.3f, 1.3f, 0.06f}, kWindow);
+        box(m, "window", {x - 1.2f, 5.0f, 4.02f}, {1.0f, 1.3f, 0.06f}, kWindow);
+      }
+      break;
+    }
     default: {  // block of flats
       box(m, "block", {0, 7.5f, 0}, {12, 15, 8}, Color(0.86f, 0.62f, 0.48f, 1));
       for (int f = 0; f < 4; ++f) windowsRow(2.2f + static_cast<float>(f) * 3.5f, 12, 8, 5, 1.3f);
@@ -196,6 +234,59 @@ void buildWheel(bool truck, ArtModel& m) {
   const float r = truck ? 0.5f : 0.34f;
   wheel(m, {0, 0, 0}, r, truck ? 0.42f : 0.26f, 1);
   m.wheelPositions.clear();
+}
+
+}  // namespace cc::art
+
+namespace cc::art {
+
+void buildFence(ArtModel& m) {
+  // One 10 m span along +z from its post at the origin: a farm fence of two rails.
+  const Color wood{0.55f, 0.40f, 0.26f, 1};
+  box(m, "post", {0, 0.7f, 0}, {0.22f, 1.4f, 0.22f}, wood);
+  box(m, "post", {0, 0.6f, 5}, {0.16f, 1.2f, 0.16f}, wood);
+  for (float y : {0.55f, 1.15f}) box(m, "rail", {0, y, 5}, {0.08f, 0.16f, 10}, Color(0.62f, 0.47f, 0.30f, 1));
+}
+
+void buildStreetLamp(ArtModel& m) {
+  // Arm over the road toward +x; the lamp glows so the streets read at dusk too.
+  const Color metal{0.25f, 0.27f, 0.30f, 1};
+  box(m, "foot", {0, 0.25f, 0}, {0.45f, 0.5f, 0.45f}, metal);
+  cylinderY(m, "pole", {0, 3.2f, 0}, 0.09f, 6.4f, metal, 6);
+  box(m, "arm", {0.8f, 6.35f, 0}, {1.6f, 0.1f, 0.1f}, metal);
+  box(m, "lamp", {1.5f, 6.2f, 0}, {0.7f, 0.18f, 0.35f}, Color(1, 0.92f, 0.65f, 1), Glow::Always);
+}
+
+void buildBench(ArtModel& m) {
+  const Color wood{0.62f, 0.42f, 0.24f, 1}, iron{0.18f, 0.18f, 0.2f, 1};
+  for (float x : {-0.8f, 0.8f}) box(m, "leg", {x, 0.25f, 0}, {0.08f, 0.5f, 0.5f}, iron);
+  box(m, "seat", {0, 0.5f, 0}, {1.9f, 0.07f, 0.5f}, wood);
+  boxR(m, "back", {0, 0.85f, -0.25f}, {1.9f, 0.4f, 0.06f}, {-12, 0, 0}, wood);
+}
+
+void buildBin(ArtModel& m) {
+  cylinderY(m, "bin", {0, 0.45f, 0}, 0.28f, 0.9f, Color(0.16f, 0.42f, 0.22f, 1), 8);
+  cylinderY(m, "lid", {0, 0.93f, 0}, 0.31f, 0.07f, Color(0.12f, 0.3f, 0.16f, 1), 8);
+}
+
+void buildBusStop(ArtModel& m) {
+  const Color frame{0.3f, 0.32f, 0.36f, 1};
+  for (float x : {-1.6f, 1.6f}) box(m, "post", {x, 1.2f, -0.6f}, {0.1f, 2.4f, 0.1f}, frame);
+  box(m, "roof", {0, 2.45f, -0.2f}, {3.6f, 0.1f, 1.4f}, Color(0.85f, 0.2f, 0.15f, 1));
+  box(m, "back", {0, 1.3f, -0.62f}, {3.2f, 1.8f, 0.04f}, Color(0.55f, 0.7f, 0.8f, 1));
+  box(m, "seat", {0, 0.5f, -0.4f}, {2.4f, 0.06f, 0.35f}, Color(0.6f, 0.42f, 0.24f, 1));
+  box(m, "sign", {2.0f, 2.3f, 0.2f}, {0.5f, 0.5f, 0.05f}, Color(0.98f, 0.8f, 0.1f, 1));
+  cylinderY(m, "sign pole", {2.0f, 1.0f, 0.2f}, 0.05f, 2.0f, frame, 6);
+}
+
+void buildRock(int kind, ArtModel& m) {
+  const Color grey{0.55f, 0.53f, 0.50f, 1};
+  if (kind == 0) {
+    blob(m, "rock", {0, 1.1f, 0}, {1.6f, 1.1f, 1.3f}, grey, 6, 4);
+    blob(m, "rock", {1.3f, 0.6f, 0.6f}, {0.8f, 0.6f, 0.7f}, Color(0.48f, 0.47f, 0.45f, 1), 5, 3);
+  } else {
+    blob(m, "boulder", {0, 1.8f, 0}, {2.2f, 1.8f, 2.0f}, Color(0.6f, 0.57f, 0.52f, 1), 7, 4);
+  }
 }
 
 }  // namespace cc::art

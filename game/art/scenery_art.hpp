@@ -5,7 +5,7 @@
 namespace cc::art {
 
 constexpr int kTreeKinds = 3;
-constexpr int kBuildingKinds = 5;
+constexpr int kBuildingKinds = 8;
 constexpr int kBoardLooks = 6;
 constexpr int kCharacterLooks = 4;
 
@@ -21,5 +21,13 @@ void buildCharacter(int look, ArtModel& m);
 void buildCone(ArtModel& m);
 void buildBarrier(ArtModel& m);
 void buildWheel(bool truck, ArtModel& m);
+// Street furniture and the world's edge.
+void buildFence(ArtModel& m);
+void buildStreetLamp(ArtModel& m);
+void buildBench(ArtModel& m);
+void buildBin(ArtModel& m);
+void buildBusStop(ArtModel& m);
+void buildRock(int kind, ArtModel& m);
+constexpr int kRockKinds = 2;
 
 }  // namespace cc::art

@@ -7,6 +7,12 @@
 
 namespace cc {
 
+namespace {
+// A truck beside the road is followed to the road's nearest point; one brought back from
+// further away is met where it is set down.
+constexpr float kGoalSearch = 60;
+}  // namespace
+
 void NavFollowPlayer::start() {
   agent = object().getComponent<NavAgent>();
   if (Object* pos = engine().findByName("TruckPos", true)) {
@@ -28,7 +34,7 @@ void NavFollowPlayer::update() {
   const Vec3 goal = truck->transform().position();
   // Planning again only when the truck has moved keeps an idle frame cheap.
   if (!haveGoal_ || (goal - lastGoal_).sqrLength() > 0.25f * 0.25f) {
-    haveGoal_ = a->setDestination(goal);
+    haveGoal_ = a->setDestinationNear(goal, kGoalSearch);
     lastGoal_ = goal;
   }
 }

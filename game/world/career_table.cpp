@@ -1,8 +1,32 @@
 #include "game/world/career_table.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/table_reader.hpp"
 
 namespace cc {
+
+namespace {
+
+// The truck must start on the level's first leg, facing along it: the route (and the autopilot)
+// begin there, and a start off the road or facing away would hand the player a wrong first turn.
+void checkStart(const LevelSpec& s, const WorldLayout& world, const std::string& at) {
+  using table::fail;
+  if (!(s.startHeading >= 0 && s.startHeading < 360)) fail(at + ".startHeading", "expected 0 up to 360 degrees");
+  const auto leg = world.route(s.start, s.route.front());
+  if (leg.size() < 2) fail(at + ".startAt", "the start node is the first stop: no first leg to stand on");
+  const Vec3 a = world.node(leg[0]), b = world.node(leg[1]);
+  const Vec3 p{s.startAt->x, 0, s.startAt->y};
+  const Vec3 ab = b - a;
+  const float t = std::clamp(dot(p - a, ab) / dot(ab, ab), 0.0f, 1.0f);
+  if (distance(p, a + ab * t) > world.roadWidth * 0.5f) fail(at + ".startAt", "not on the road from " + leg[0] + " to " + leg[1]);
+  const float legHeading = std::atan2(ab.x, ab.z) * kRad2Deg;
+  const float off = std::fabs(std::remainder(s.startHeading - legHeading, 360.0f));
+  if (off > 30) fail(at + ".startHeading", "faces " + std::to_string(static_cast<int>(off)) + " degrees away from the road to " + leg[1]);
+}
+
+}  // namespace
 
 std::vector<std::string> LevelSpec::stops() const {
   std::vector<std::string> s{start};
@@ -38,6 +62,12 @@ std::string CareerTable::load(const Json& doc, const WorldLayout& world) {
       s.route = texts(list(need(j, "route", at), at + ".route", kMaxRouteStops), at + ".route");
       if (s.route.empty()) fail(at + ".route", "a level needs one stop or more");
       for (std::size_t k = 0; k < s.route.size(); ++k) checkNode(s.route[k], at + ".route[" + std::to_string(k) + "]");
+      if (j.contains("startAt") != j.contains("startHeading")) fail(at + ".startAt", "startAt and startHeading go together");
+      if (j.contains("startAt")) {
+        s.startAt = vec2(j["startAt"], at + ".startAt");
+        s.startHeading = number(j["startHeading"], at + ".startHeading");
+        checkStart(s, world, at);
+      }
       const std::string end = text(need(j, "end", at), at + ".end");
       if (end == "final") s.end = LevelEnd::Final;
       else if (end == "points") s.end = LevelEnd::Points;

@@ -34,6 +34,9 @@ struct LevelSpec {
   float speedLimit = 0;  // km/h
   int traffic = 0;
   std::string start;
+  // Where the truck stands and faces at the start; unset: a few metres into the first leg.
+  std::optional<Vec2> startAt;
+  float startHeading = 0;
   std::vector<std::string> route;
   LevelEnd end = LevelEnd::Final;
   std::vector<std::string> pumps;

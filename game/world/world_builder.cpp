@@ -123,6 +123,11 @@ void WorldBuilder::placeStart() {
   const LevelSpec* spec = levelSpec(level);
   if (!spec) spec = career_.level(1);
   if (!spec) return;
+  if (spec->startAt && !freeMode) {
+    pos->transform().setPosition({spec->startAt->x, 0, spec->startAt->y});
+    pos->transform().setEulerAngles({0, spec->startHeading, 0});
+    return;
+  }
   std::vector<std::string> first;
   if (freeMode) {
     first = {spec->route.back(), spec->route.front()};

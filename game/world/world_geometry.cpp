@@ -1,7 +1,12 @@
 // The world's ground: terrain, roads with their navigation surfaces, the trailer yard, water,
 // ramps, fall volumes and the quarry's cliff edge; then the scenery.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/nav/nav_surface.hpp"
@@ -21,6 +26,8 @@ constexpr Color kGrass{0.42f, 0.64f, 0.30f, 1};
 constexpr Color kHill{0.36f, 0.54f, 0.27f, 1};
 constexpr Color kShore{0.76f, 0.70f, 0.50f, 1};
 constexpr Color kRock{0.52f, 0.50f, 0.47f, 1};
+constexpr Color kMeadow{0.50f, 0.66f, 0.30f, 1};
+constexpr Color kHighRock{0.50f, 0.52f, 0.42f, 1};
 
 std::shared_ptr<TriangleMesh> triangles(const Mesh& m) {
   auto t = std::make_shared<TriangleMesh>();
@@ -29,11 +36,137 @@ std::shared_ptr<TriangleMesh> triangles(const Mesh& m) {
   return t;
 }
 
-// Deterministic scatter: the same world on every load, whatever the engine's seed.
-float hash01(int a, int b) {
-  std::uint32_t h = static_cast<std::uint32_t>(a) * 374761393u + static_cast<std::uint32_t>(b) * 668265263u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<float>((h ^ (h >> 16)) & 0xffffff) / static_cast<float>(0xffffff);
+
+// Height of the road surface over the flat ground under it.
+constexpr float kRoadLift = 0.05f;
+
+// The road surface as one mesh in which no two pieces overlap: where roads meet, the strips stop
+// short of the crossing and a flat plate fills it. Overlapping strips would fight over the same
+// depth and flicker, markings and all.
+Mesh roadSurface(const WorldLayout& w) {
+  const float hw = w.roadWidth * 0.5f;
+  std::map<std::string, std::vector<Vec3>> out;  // directions leaving each node
+  std::map<std::string, int> roadsAt;
+  for (const WorldRoad& r : w.roads()) {
+    std::set<std::string> seen(r.nodes.begin(), r.nodes.end());
+    for (const auto& n : seen) ++roadsAt[n];
+    const std::size_t n = r.nodes.size(), edges = r.loop ? n : n - 1;
+    for (std::size_t k = 0; k < edges; ++k) {
+      const std::string &a = r.nodes[k], &b = r.nodes[(k + 1) % n];
+      const Vec3 d = (w.node(b) - w.node(a)).normalized();
+      out[a].push_back(d);
+      out[b].push_back(d * -1.0f);
+    }
+  }
+  auto angleOf = [](Vec3 d) { return std::atan2(d.x, d.z); };
+  std::map<std::string, float> pullback;  // junctions: how far short of the node the strips stop
+  for (auto& [name, dirs] : out) {
+    if (dirs.size() < 3 && !(roadsAt[name] >= 2 && dirs.size() >= 2)) continue;
+    std::sort(dirs.begin(), dirs.end(), [&](Vec3 a, Vec3 b) { return angleOf(a) < angleOf(b); });
+    float gap = 2 * kPi;
+    for (std::size_t i = 0; i < dirs.size(); ++i) {
+      float g = angleOf(dirs[(i + 1) % dirs.size()]) - angleOf(dirs[i]);
+      if (g <= 0) g += 2 * kPi;
+      gap = std::min(gap, g);
+    }
+    // Two strips at an angle clear each other this far out.
+    pullback[name] = std::clamp(hw / std::tan(std::max(gap, 0.2f) * 0.5f), hw, 4 * hw);
+  }
+
+  Mesh mesh;
+  for (const WorldRoad& r : w.roads()) {
+    // Cut the road into pieces from junction to junction (a loop starts at one of them).
+    std::vector<std::string> nodes = r.nodes;
+    if (r.loop) {
+      auto first = std::find_if(nodes.begin(), nodes.end(), [&](const std::string& n) { return pullback.count(n) != 0; });
+      if (first == nodes.end()) {
+        std::vector<Vec3> pts;
+        for (const auto& n : nodes) pts.push_back(w.node(n) + Vec3{0, kRoadLift, 0});
+        mesh.append(MeshBuilder::roadStrip(pts, w.roadWidth, 12, true));
+        continue;
+      }
+      std::rotate(nodes.begin(), first, nodes.end());
+      nodes.push_back(nodes.front());
+    }
+    std::vector<std::string> piece;
+    auto flush = [&] {
+      if (piece.size() < 2) return;
+      std::vector<Vec3> pts;
+      for (const auto& n : piece) pts.push_back(w.node(n) + Vec3{0, kRoadLift, 0});
+      auto shorten = [&](Vec3& end, Vec3 toward, const std::string& node) {
+        auto it = pullback.find(node);
+        if (it == pullback.end()) return;
+        const float len = distance(end, toward);
+        end = lerp(end, toward, std::min(it->second, len * 0.45f) / std::max(len, 1e-3f));
+      };
+      shorten(pts.front(), pts[1], piece.front());
+      shorten(pts.back(), pts[pts.size() - 2], piece.back());
+      mesh.append(MeshBuilder::roadStrip(pts, w.roadWidth, 12, false));
+    };
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      piece.push_back(nodes[i]);
+      if (i > 0 && pullback.count(nodes[i])) {
+        flush();
+        piece = {nodes[i]};
+      }
+    }
+    flush();
+  }
+
+  // The plates: a fan round each junction through the corners of the strip ends.
+  for (const auto& [name, d] : pullback) {
+    const Vec3 c = w.node(name) + Vec3{0, kRoadLift, 0};
+    std::vector<Vec3> corners;
+    for (const Vec3& dir : out[name]) {
+      const Vec3 right{dir.z, 0, -dir.x}, end = c + dir * d;
+      corners.push_back(end + right * hw);
+      corners.push_back(end - right * hw);
+    }
+    std::sort(corners.begin(), corners.end(), [&](Vec3 a, Vec3 b) { return angleOf(a - c) < angleOf(b - c); });
+    // Wide open sides (the outside of a corner) are closed with points round the node, so the
+    // fan covers the whole crossing.
+    // Neighbouring strips share corners: once each.
+    std::vector<Vec3> unique;
+    for (const Vec3& p : corners) {
+      if (unique.empty() || distance(unique.back(), p) > 0.01f) unique.push_back(p);
+    }
+    if (unique.size() > 1 && distance(unique.back(), unique.front()) < 0.01f) unique.pop_back();
+    corners = unique;
+    std::vector<Vec3> ringPts;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      ringPts.push_back(corners[i]);
+      const float a = angleOf(corners[i] - c);
+      float gap = angleOf(corners[(i + 1) % corners.size()] - c) - a;
+      if (gap <= 0) gap += 2 * kPi;
+      const int extra = static_cast<int>(gap / (0.55f * kPi));
+      for (int k = 1; k <= extra; ++k) {
+        const float t = a + gap * static_cast<float>(k) / static_cast<float>(extra + 1);
+        ringPts.push_back(c + Vec3{std::sin(t), 0, std::cos(t)} * (hw * 1.4142f));
+      }
+    }
+    corners = ringPts;
+    Mesh plate;
+    const float reach = std::sqrt(d * d + hw * hw);
+    auto vertex = [&](Vec3 p) {
+      plate.positions.push_back(p);
+      plate.normals.push_back({0, 1, 0});
+      // Plain asphalt between the edge line and the centre line of the road texture.
+      plate.uvs.push_back({0.28f + 0.12f * (p.x - c.x) / reach, (p.z - c.z) / 12});
+      return static_cast<std::uint32_t>(plate.positions.size() - 1);
+    };
+    const std::uint32_t centre = vertex(c);
+    std::vector<std::uint32_t> ring;
+    for (const Vec3& p : corners) ring.push_back(vertex(p));
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      std::uint32_t a = ring[i], b = ring[(i + 1) % ring.size()];
+      // The strips' winding: their triangles' edge cross product points down.
+      const Vec3 e1 = plate.positions[a] - c, e2 = plate.positions[b] - c;
+      if (e1.z * e2.x - e1.x * e2.z > 0) std::swap(a, b);
+      plate.indices.insert(plate.indices.end(), {centre, a, b});
+    }
+    mesh.append(plate);
+  }
+  return mesh;
 }
 
 }  // namespace
@@ -54,7 +187,13 @@ void WorldBuilder::buildGeometry(Scene& holding, Object& root, ComponentMaker& m
     mesh->colors.resize(mesh->positions.size());
     for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
       const float y = mesh->positions[i].y;
-      mesh->colors[i] = y < -4 ? kRock : y < -0.3f ? kShore : y > 6 ? kHill : kGrass;
+      // Meadow patches (a slow ripple of shade) and higher ground fading to rock break the
+      // flat green.
+      const Vec3 p = mesh->positions[i];
+      const float patch = 0.5f + 0.5f * std::sin(p.x * 0.021f) * std::sin(p.z * 0.017f + 0.8f);
+      Color c = y < -4 ? kRock : y < -0.3f ? kShore : lerp(kGrass, kMeadow, patch);
+      if (y > 6) c = lerp(kHill, kHighRock, std::clamp((y - 20) / 25, 0.0f, 1.0f));
+      mesh->colors[i] = c;
     }
     Object& terrain = parts::place(holding, "Terrain", &root, {});
     terrain.setTag("Terrain");
@@ -62,30 +201,27 @@ void WorldBuilder::buildGeometry(Scene& holding, Object& root, ComponentMaker& m
     terrain.addComponent<MeshCollider>().setMesh(triangles(*mesh));
   }
 
-  // The world's edge: walls that keep every vehicle on the map.
+  // The world's edge: walls along the fence line that keep every vehicle on the map, tall
+  // enough for the hills they stand on.
   {
     Object& edge = parts::place(holding, "WorldEdge", &root, {});
-    const float h = w.size * 0.5f;
+    const float h = w.fenceLine();
     const Vec3 at[4] = {{h, 0, 0}, {-h, 0, 0}, {0, 0, h}, {0, 0, -h}};
     for (int i = 0; i < 4; ++i) {
       Object& wall = parts::place(holding, "Wall" + std::to_string(i), &edge, at[i]);
       auto& c = wall.addComponent<BoxCollider>();
-      c.size = i < 2 ? Vec3{4, 80, w.size} : Vec3{w.size, 80, 4};
+      c.size = i < 2 ? Vec3{4, 240, w.size} : Vec3{w.size, 240, 4};
+      c.center = {0, 60, 0};
     }
   }
 
   // Roads: drawn as one merged strip mesh; driven over as navigation boxes per segment.
   {
     Object& roads = parts::place(holding, "Roads", &root, {});
-    auto mesh = std::make_shared<Mesh>();
-    int index = 0;
+    auto mesh = std::make_shared<Mesh>(roadSurface(w));
     for (const WorldRoad& r : w.roads()) {
       std::vector<Vec3> pts = w.roadPoints(r);
-      const float lift = 0.03f + 0.004f * static_cast<float>(index++ % 4);  // no fighting where strips cross
-      for (auto& p : pts) p.y = lift;
-      if (r.loop) pts.pop_back();
-      mesh->append(MeshBuilder::roadStrip(pts, w.roadWidth, 12, r.loop));
-      if (r.loop) pts.push_back(pts.front());
+      for (auto& p : pts) p.y = kRoadLift;
       Object& road = parts::place(holding, r.name, &roads, {});
       for (std::size_t k = 0; k + 1 < pts.size(); ++k) {
         const Vec3 a = pts[k], b = pts[k + 1];
@@ -163,40 +299,6 @@ void WorldBuilder::buildGeometry(Scene& holding, Object& root, ComponentMaker& m
         parts::art(o, "barrier");
       }
     }
-  }
-}
-
-void WorldBuilder::buildScenery(Scene& holding, Object& root) {
-  const WorldLayout& w = layout_;
-  Object& scenery = parts::place(holding, "Scenery", &root, {});
-  Object& buildings = parts::place(holding, "Buildings", &scenery, {});
-  Object& trees = parts::place(holding, "Trees", &scenery, {});
-  // Town blocks: two buildings in each block between the streets, facing a street.
-  int n = 0;
-  for (const auto& [name, p] : w.nodes()) {
-    if (name.size() != 3 || name[0] != 'T' || name[1] == '4' || name[2] == '4') continue;
-    for (int k = 0; k < 2; ++k) {
-      const float fx = 22 + 36 * static_cast<float>(k), fz = 26 + 28 * hash01(n, k);
-      const Vec3 at{p.x + fx, 0, p.y + fz};
-      Object& o = parts::place(holding, "Building" + std::to_string(n), &buildings, at, k == 0 ? 180.0f : 0.0f);
-      parts::art(o, "building:" + std::to_string((n + k) % 5));
-      ++n;
-    }
-  }
-  // Trees scattered over the country, kept off the roads, water and the quarry.
-  int t = 0;
-  const float half = w.size * 0.5f - 40;
-  for (int i = 0; i < 900 && t < 260; ++i) {
-    const float x = -half + 2 * half * hash01(i, 11), z = -half + 2 * half * hash01(i, 23);
-    if (std::fabs(x) < 230 && std::fabs(z) < 230) continue;  // the town
-    if (w.distanceToRoad(x, z) < w.roadWidth + 10) continue;
-    bool wet = false;
-    for (const auto& b : w.water) wet = wet || (std::fabs(x - b.center.x) < b.size.x * 0.5f + 20 && std::fabs(z - b.center.y) < b.size.z * 0.5f + 20);
-    for (const auto& p : w.pits) wet = wet || (Vec2{x, z} - p.center).length() < p.radius + 15;
-    if (wet || (std::fabs(x - w.yard.center.x) < w.yard.size.x * 0.5f + 10 && std::fabs(z - w.yard.center.y) < w.yard.size.z * 0.5f + 10)) continue;
-    Object& o = parts::place(holding, "Tree" + std::to_string(t), &trees, {x, w.terrainHeight(x, z), z}, 360 * hash01(i, 5));
-    parts::art(o, "tree:" + std::to_string(t % 3));
-    ++t;
   }
 }
 

@@ -66,6 +66,10 @@ std::string WorldLayout::load(const Json& doc) {
     if (!doc.is_object()) fail("world", "expected an object");
     fresh.size = number(doc, "size", "", 1800);
     fresh.roadWidth = number(doc, "roadWidth", "", 10);
+    fresh.edgeHillHeight = number(doc, "edgeHillHeight", "", 0);
+    fresh.edgeHillWidth = number(doc, "edgeHillWidth", "", 200);
+    if (fresh.edgeHillWidth < 40 || fresh.edgeHillWidth > fresh.size * 0.5f) fail("edgeHillWidth", "expected 40 m up to half the map's size");
+    if (fresh.edgeHillHeight < 0 || fresh.edgeHillHeight > 200) fail("edgeHillHeight", "expected 0 to 200 m");
     const Json& nodes = need(doc, "nodes", "");
     if (!nodes.is_object()) fail("nodes", "expected an object of [x, z] points");
     for (auto it = nodes.begin(); it != nodes.end(); ++it) fresh.nodes_[it.key()] = vec2(it.value(), "nodes." + it.key());
@@ -213,12 +217,34 @@ float WorldLayout::distanceToRoad(float x, float z) const {
   return best;
 }
 
+bool WorldLayout::nearestRoad(float x, float z, Vec3& point, Vec3& from, Vec3& to) const {
+  float best = std::numeric_limits<float>::max();
+  for (const auto& [a, b] : segments_) {
+    const float d = segmentDistance({x, z}, a, b);
+    if (d >= best) continue;
+    best = d;
+    const Vec2 ab = b - a, ap = Vec2{x, z} - a;
+    const float len2 = ab.x * ab.x + ab.y * ab.y;
+    const float t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
+    point = {a.x + ab.x * t, 0, a.y + ab.y * t};
+    from = {a.x, 0, a.y};
+    to = {b.x, 0, b.y};
+  }
+  return best < std::numeric_limits<float>::max();
+}
+
 float WorldLayout::terrainHeight(float x, float z) const {
   float h = 0;
   for (const auto& hill : hills) {
     const float d = (Vec2{x, z} - hill.center).length();
     h += hill.height * (1 - smooth(0, hill.radius, d));
   }
+  // Rolling hills close the map in: they rise over the last stretch before its edge, higher
+  // and lower along the way, so the end of the world is land the player sees.
+  const float half = size * 0.5f;
+  const float edge = std::max(std::fabs(x), std::fabs(z));
+  const float roll = 0.75f + 0.25f * std::sin(x * 0.011f + 1.3f) * std::cos(z * 0.013f + 0.4f) + 0.15f * std::sin((x + z) * 0.031f);
+  h += edgeHillHeight * roll * smooth(half - edgeHillWidth, half - 20, edge);
   for (const auto& w : water) {
     // Distance outside the water's rectangle: 0 inside, the basin's shore rises over 25 m.
     const float dx = std::max(0.0f, std::fabs(x - w.center.x) - w.size.x * 0.5f);

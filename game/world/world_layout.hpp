@@ -52,9 +52,14 @@ class WorldLayout {
   float terrainHeight(float x, float z) const;
   // Distance in the ground plane to the nearest road centre line.
   float distanceToRoad(float x, float z) const;
+  // The nearest point on a road centre line and the ends of its segment; false with no roads.
+  bool nearestRoad(float x, float z, Vec3& point, Vec3& from, Vec3& to) const;
 
   float size = 1800;
   float roadWidth = 10;
+  float edgeHillHeight = 0, edgeHillWidth = 200;  // the hills that rise toward the map's edge
+  // Where the fence (and the walls behind it) stand: this far out from the centre on each axis.
+  float fenceLine() const { return size * 0.5f - 40; }
   std::vector<WorldBox> water, pits, ramps, falls, hills;
   WorldBox yard, depot;
   std::vector<TrafficBandSpec> trafficBands;

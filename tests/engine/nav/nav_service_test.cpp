@@ -119,8 +119,9 @@ TEST_F(NavServiceTest, StopDisableWarpAndTimeScale) {
   EXPECT_FALSE(car.warp({500, 0, 0}));
   EXPECT_TRUE(errorLogged("not on the navigation mesh"));
 
-  // Asked again and again (a chaser aiming off the mesh every frame), the agent says so once,
-  // and again only after a request has worked in between.
+  // Asked again and again (a chaser aiming off the mesh every frame), the agent says so once
+  // per kind of problem, even when requests that work come in between (a truck weaving on and
+  // off the road's edge).
   auto offMeshLines = [&] {
     return std::count_if(engine.log().entries().begin(), engine.log().entries().end(),
                          [](const LogEntry& e) { return e.text.find("not on the navigation mesh") != std::string::npos; });
@@ -128,12 +129,20 @@ TEST_F(NavServiceTest, StopDisableWarpAndTimeScale) {
   const auto before = offMeshLines();
   for (int i = 0; i < 100; ++i) {
     EXPECT_FALSE(car.setDestination({600, 0, static_cast<float>(i)}));
+    if (i % 2) {
+      EXPECT_TRUE(car.setDestination({-15, 0, -10}));
+    }
     engine.frame(kDt);
   }
-  EXPECT_EQ(offMeshLines(), before);
-  EXPECT_TRUE(car.setDestination({-15, 0, -10}));
-  EXPECT_FALSE(car.setDestination({600, 0, 0}));
   EXPECT_EQ(offMeshLines(), before + 1);
+  EXPECT_FALSE(car.warp({700, 0, 0}));
+  EXPECT_EQ(offMeshLines(), before + 1) << "the warp's trouble was told already";
+
+  // A goal beside the mesh is met at the mesh's nearest point, within the search distance only.
+  EXPECT_TRUE(car.setDestinationNear({30, 0, 0}, 20));
+  EXPECT_LT(car.destination().x, 30);
+  EXPECT_GT(car.destination().x, 5);
+  EXPECT_FALSE(car.setDestinationNear({600, 0, 0}, 20));
 }
 
 TEST_F(NavServiceTest, SurfaceChangesRebuildBeforeTheNextQuery) {

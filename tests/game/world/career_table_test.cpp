@@ -105,6 +105,11 @@ TEST(CareerTable, BadTablesAreRefusedNamingTheKey) {
       {"/levels/0/traffic", 1.5, "levels[0].traffic: expected a whole number from 0 to 3"},
       {"/levels/6/hazards/0/at", Json::array({0, 1e39}), "levels[6].hazards[0].at[1]: expected a finite number from -1000000 to 1000000"},
       {"/levels/2/route", Json(std::vector<std::string>(100000, "R1")), "levels[2].route: more than 64 entries"},
+      // A start must stand on the first leg's road and face along it.
+      {"/levels/0/startAt", Json::array({30, 40}), "levels[0].startAt: not on the road from T22 to T23"},
+      {"/levels/0/startHeading", 180, "levels[0].startHeading: faces 180 degrees away from the road to T23"},
+      {"/levels/0/startHeading", 360, "levels[0].startHeading: expected 0 up to 360 degrees"},
+      {"/levels/0/startAt", "T22", "levels[0].startAt: expected [x, z]"},
   };
   for (const auto& c : cases) {
     Json doc = good;

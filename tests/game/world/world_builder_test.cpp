@@ -94,7 +94,9 @@ TEST_F(WorldBuilderTest, BuildsTheWorldTheLevelsAndTheVehiclesBeforeTheControlle
     EXPECT_EQ(truck->activeSelf(), i == 3);
   }
   const Vec3 start = find("TruckPos")->transform().position();
-  EXPECT_LT(distance(start, builder().layout().node("T42")), 12);
+  const LevelSpec& five = *builder().career().level(5);
+  ASSERT_TRUE(five.startAt);
+  EXPECT_LT(distance(start, {five.startAt->x, 0, five.startAt->y}), 0.01f);
   EXPECT_LT(distance(find("Vehicles/Truck3")->transform().position(), start), 1.5f);
   for (const char* p : {"Police/PoliceCar1", "Police/PoliceCar2"}) {
     auto* ai = find(p)->getComponent<AiDriver>();
@@ -102,9 +104,15 @@ TEST_F(WorldBuilderTest, BuildsTheWorldTheLevelsAndTheVehiclesBeforeTheControlle
     EXPECT_EQ(ai->chaseTarget.get(), find("Vehicles/Truck3"));
   }
   EXPECT_EQ(find("PlayerCam")->getComponent<ChaseCamera>()->target.get(), find("Vehicles/Truck3"));
-  // Traffic bands 1 to 3 have managers with lanes; band 0 drives alone.
-  EXPECT_EQ(find("Traffic/Managers0")->getComponent<TrafficManager>(), nullptr);
-  for (int b = 1; b <= 3; ++b) {
+  // Every band has a manager with lanes, the first levels' band the lightest traffic.
+  int lastCars = 0;
+  for (int b = 0; b <= 3; ++b) {
+    auto* tm = find("Traffic/Managers" + std::to_string(b))->getComponent<TrafficManager>();
+    ASSERT_NE(tm, nullptr) << "band " << b;
+    EXPECT_GT(tm->maxVehicles, lastCars) << "band " << b;
+    lastCars = tm->maxVehicles;
+  }
+  for (int b = 0; b <= 3; ++b) {
     Object* m = find("Traffic/Managers" + std::to_string(b));
     ASSERT_NE(m->getComponent<TrafficManager>(), nullptr) << b;
     EXPECT_GE(m->childCount(), 2u);
@@ -132,6 +140,76 @@ TEST_F(WorldBuilderTest, TrafficCarsAreSeenAndParkedCarsAreSolid) {
     ASSERT_NE(box, nullptr) << car->path() << " is a ghost";
     EXPECT_FALSE(box->isTrigger);
   }
+}
+
+// Two road surfaces over the same ground fight for its depth and flicker: around every road
+// node, each ground point is covered by at most one triangle, and the road is whole (no gaps on
+// the centre lines next to a junction).
+TEST_F(WorldBuilderTest, RoadSurfacesNeverOverlap) {
+  open("driving", 1);
+  Object* roads = find("World/Ground/Roads");
+  ASSERT_NE(roads, nullptr);
+  const auto& mesh = roads->getComponent<MeshRenderer>()->customMesh();
+  ASSERT_TRUE(mesh);
+  const WorldLayout& w = builder().layout();
+  std::vector<std::size_t> near;  // triangles close to the point being looked at
+  auto gather = [&](float x, float z, float r) {
+    near.clear();
+    for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+      for (std::size_t k = 0; k < 3; ++k) {
+        const Vec3 v = mesh->positions[mesh->indices[t + k]];
+        if (std::fabs(v.x - x) < r && std::fabs(v.z - z) < r) {
+          near.push_back(t);
+          break;
+        }
+      }
+    }
+  };
+  auto covering = [&](float x, float z) {
+    int n = 0;
+    for (std::size_t t : near) {
+      const Vec3 a = mesh->positions[mesh->indices[t]], b = mesh->positions[mesh->indices[t + 1]], c = mesh->positions[mesh->indices[t + 2]];
+      auto side = [&](Vec3 p, Vec3 q) { return (q.x - p.x) * (z - p.z) - (q.z - p.z) * (x - p.x); };
+      const float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
+      const float eps = 1e-3f;  // shared edges are not overlaps
+      if ((s1 > eps && s2 > eps && s3 > eps) || (s1 < -eps && s2 < -eps && s3 < -eps)) {
+        ++n;
+        if (std::getenv("CC_TRACE_ROADS")) std::printf("tri %zu: (%.1f %.1f) (%.1f %.1f) (%.1f %.1f)\n", t, a.x, a.z, b.x, b.z, c.x, c.z);
+      }
+    }
+    return n;
+  };
+  int junctionsSeen = 0;
+  for (const auto& [name, p] : w.nodes()) {
+    gather(p.x, p.y, 300);  // strip pieces reach from node to node
+    int most = 0;
+    for (float dx = -9; dx <= 9; dx += 0.75f)
+      for (float dz = -9; dz <= 9; dz += 0.75f) most = std::max(most, covering(p.x + dx + 0.013f, p.y + dz + 0.017f));
+    EXPECT_LE(most, 1) << "road surfaces overlap at " << name;
+    int ends = 0, through = 0;  // a road's last node is its end, not a hole
+    for (const WorldRoad& r : w.roads()) {
+      for (std::size_t k = 0; k < r.nodes.size(); ++k) {
+        if (r.nodes[k] != name) continue;
+        ((!r.loop && (k == 0 || k + 1 == r.nodes.size())) ? ends : through) += 1;
+      }
+    }
+    if (through > 0 || ends > 1) {
+      EXPECT_EQ(covering(p.x + 0.013f, p.y + 0.017f), 1) << "a hole in the road at " << name;
+    }
+    // The whole crossing square is road.
+    if (ends > 1) {
+      for (float dx : {-4.0f, 4.0f}) {
+        for (float dz : {-4.0f, 4.0f}) {
+          EXPECT_EQ(covering(p.x + dx, p.y + dz * 0.7f), 1) << "a corner of the crossing at " << name;
+        }
+      }
+    }
+    junctionsSeen += name == "T11" || name == "R0" || name == "T00";
+  }
+  EXPECT_EQ(junctionsSeen, 3);
+  // Along a town street between two crossings the surface is whole.
+  gather(0, 0, 400);
+  for (float z = -160; z <= 160; z += 2.5f) EXPECT_EQ(covering(-0.013f, z + 0.011f), 1) << "z " << z;
 }
 
 TEST_F(WorldBuilderTest, TheSceneCarriesTheTableTimesAndLimits) {
