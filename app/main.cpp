@@ -5,17 +5,25 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 
+#include "app/asset_dir.hpp"
 #include "app/game_loop.hpp"
+#include "app/headless_events.hpp"
 #include "app/options.hpp"
 #include "engine/ads/ads_service.hpp"
 #include "engine/ads/scripted_ad_sdk.hpp"
 #include "engine/automation/automation.hpp"
+#include "engine/core/log_file.hpp"
+#include "engine/input/game_controllers.hpp"
 #include "engine/modules.hpp"
+#include "engine/desktop_options.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/window.hpp"
+#include "game/art/app_icon.hpp"
 #include "game/core/game_automation.hpp"
 #include "game/frontend/modes_hub.hpp"
 #include "game/game_types.hpp"
@@ -100,20 +108,36 @@ int main(int argc, char** argv) {
     std::fputs(cc::usageText(), stdout);
     return 0;
   }
+  if (opts.version) {
+    std::printf("%s\n", cc::versionText().c_str());
+    return 0;
+  }
+  const char* assetEnv = std::getenv("CARGOCHASE_ASSET_DIR");
+  const cc::AssetDirChoice assets = cc::chooseAssetDir(
+      {opts.assetDir, assetEnv ? std::optional<std::string>(assetEnv) : std::nullopt, cc::executablePath(), CC_ASSET_DIR});
+  if (!assets.error.empty()) {
+    std::fprintf(stderr, "cargochase: %s\n", assets.error.c_str());
+    return opts.assetDir ? 2 : 1;
+  }
 
+  // The stored desktop settings; the command line wins over them for this run.
+  const std::filesystem::path settingsFile = cc::Platform(opts.dataDir).configFolder() / "settings.json";
+  const cc::DesktopSettings stored = cc::DesktopSettings::load(settingsFile, nullptr);
   const bool wantWindow = opts.windowed || opts.fullscreen || (!opts.headless && !opts.automation && haveDisplay());
   std::unique_ptr<cc::Window> window;
+  std::string windowError;
   if (wantWindow) {
     cc::WindowOptions wo;
-    wo.width = opts.width;
-    wo.height = opts.height;
-    wo.fullscreen = opts.fullscreen;
-    std::string err;
-    window = cc::Window::create(wo, &err);
-    if (!window) std::fprintf(stderr, "cargochase: no window (%s); running headless\n", err.c_str());
+    wo.width = opts.sizeGiven ? opts.width : stored.width;
+    wo.height = opts.sizeGiven ? opts.height : stored.height;
+    wo.fullscreen = opts.fullscreen || (!opts.windowed && stored.fullscreen);
+    wo.vsync = opts.vsync.value_or(stored.vsync);
+    window = cc::Window::create(wo, &windowError);
+    if (window) window->setIcon(cc::drawAppIcon(64));
   }
 
   cc::EngineOptions eo;
+  eo.assetDir = assets.dir;
   if (opts.dataDir) eo.dataDir = *opts.dataDir;
   eo.persistentStore = true;
   eo.seed = opts.seedGiven ? opts.seed : std::random_device{}();
@@ -121,12 +145,38 @@ int main(int argc, char** argv) {
   eo.headless = window == nullptr;
   eo.launchUrls = opts.openUrls;
   eo.echoLog = true;
+  std::unique_ptr<cc::LogFile> logFile;  // outlives the engine, whose teardown may still log
   cc::ModuleOptions mo;
   mo.window = window.get();
   // Under automation the test decides every advertising event.
   if (opts.automation) mo.adSdk = std::make_unique<cc::ScriptedAdSdk>();
   auto engine = cc::createGameEngine(eo, std::move(mo));
+
+  // The log file of this run, besides stderr; the last few runs are kept. Lines about the run
+  // itself go to the file and stderr only, so the captured log stays the game's own.
+  std::string logError;
+  logFile = cc::LogFile::open(engine->platform().stateFolder(), 5, &logError);
+  if (logFile) engine->log().setSink([f = logFile.get()](const cc::LogEntry& e) { f->write(e); });
+  else engine->log().error(logError, "app");
+  auto note = [&logFile](const std::string& text, const char* category) {
+    std::fprintf(stderr, "[%s] %s\n", category, text.c_str());
+    if (logFile) logFile->write({0, cc::LogLevel::Debug, category, text});
+  };
+  note(cc::versionText() + ", assets in " + assets.dir.string(), "app");
+  if (wantWindow && !window) note("no window (" + windowError + "); running headless", "app");
+  for (const std::string& line : cc::GameControllers::startSubsystem(engine->platform().configFolder() / "gamecontrollerdb.txt"))
+    note(line, "input");
   if (window) engine->addService(std::make_unique<Present>(*window));
+  else engine->addService(std::make_unique<cc::HeadlessEvents>(*engine));
+  auto& desktop = engine->addService(std::make_unique<cc::DesktopOptions>(*engine, settingsFile));
+  if (window) {
+    desktop.setDisplayHook([w = window.get()](const cc::DesktopSettings& s) {
+      w->setFullscreen(s.fullscreen);
+      if (!s.fullscreen) w->setSize(s.width, s.height);
+      w->setVsync(s.vsync);
+    });
+  }
+  desktop.applyInput();
   if (opts.adTestPanel) engine->addService(std::make_unique<cc::AdTestPanelOption>());
 
   if (opts.automation) {
@@ -160,6 +210,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (opts.autopilot) cc::setAutopilot(*engine, true, opts.speeding);
-  cc::runWindowed(*engine, *window);
+  cc::runWindowed(*engine, *window, opts.frames, [&note] {
+    char line[64];
+    std::snprintf(line, sizeof line, "first frame shown %.0f ms after start", cc::msSinceProcessStart());
+    note(line, "app");
+  });
   return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Command line of the game executable.
+// Command line of the game executable: the one parser for every option, with "--opt value",
+// "--opt=value" and "--" (end of options).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,12 +9,16 @@ namespace cc {
 
 struct AppOptions {
   bool help = false;
+  bool version = false;
   bool headless = false;
   bool automation = false;
   bool windowed = false;
   bool fullscreen = false;
+  bool sizeGiven = false;  // --resolution given: wins over the stored window size
   int width = 1280, height = 720;
+  std::optional<bool> vsync;  // unset: the stored setting
   std::optional<std::string> dataDir;
+  std::optional<std::string> assetDir;
   std::uint64_t seed = 0;
   bool seedGiven = false;
   bool offline = false;
@@ -24,11 +29,13 @@ struct AppOptions {
   int profileFrames = -1;
   int level = 0;
   int scene = 0;
-  int frames = -1;  // headless: frames to run (-1: the demo's default)
+  int frames = -1;  // frames to run before quitting (-1: headless demo default, or no limit)
 };
 
-// Parses argv; returns an error text for a bad command line.
-std::string parseOptions(int argc, char** argv, AppOptions& out);
+// Parses argv; returns an error text for a bad command line (the caller exits with status 2).
+std::string parseOptions(int argc, const char* const* argv, AppOptions& out);
 const char* usageText();
+// "cargochase 1.2.3" from the project's version.
+std::string versionText();
 
 }  // namespace cc

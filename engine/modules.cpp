@@ -97,6 +97,7 @@ void addModuleCommands(Automation& automation, Engine& engine) {
   automation.addCommand("key", [e](const Json& r) { return inputKeyCommand(*e, r); });
   automation.addCommand("touch", [e](const Json& r) { return inputTouchCommand(*e, r); });
   automation.addCommand("tilt", [e](const Json& r) { return inputTiltCommand(*e, r); });
+  automation.addCommand("pad", [e](const Json& r) { return padCommand(*e, r); });
   automation.addCommand("audio.state", [e](const Json& r) { return audioStateCommand(*e, r); });
   automation.addCommand("audio.listener", [e](const Json& r) { return audioListenerCommand(*e, r); });
   addRenderCommands(automation, engine);

@@ -1,5 +1,7 @@
 #include "game/game_types.hpp"
 
+#include <memory>
+
 #include "engine/audio/audio_service.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
@@ -12,6 +14,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/frontend/frontend_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
+#include "game/level/pause_keys.hpp"
 #include "game/fx/fx_types.hpp"
 #include "game/modes/racing/racing_types.hpp"
 #include "game/level/course_types.hpp"
@@ -19,6 +22,7 @@
 #include "game/modes/board/board_types.hpp"
 #include "game/modes/climb/climb_types.hpp"
 #include "game/vehicles/game_vehicles.hpp"
+#include "game/modes/people_types.hpp"
 #include "game/world/world_types.hpp"
 
 namespace cc {
@@ -34,6 +38,7 @@ void registerGameTypes(Registry& reg) {
   registerRacingTypes(reg);
   registerBoardTypes(reg);
   registerClimbTypes(reg);
+  registerPeopleTypes(reg);
 }
 
 void installGame(Engine& engine, GameOptions options) {
@@ -43,12 +48,14 @@ void installGame(Engine& engine, GameOptions options) {
   if (auto* vehicles = engine.service<VehicleService>()) registerGameVehicles(vehicles->presets());
   if (auto* audio = engine.service<AudioService>()) {
     if (!options.clips) {
-      const auto mode = engine.options().headless ? ClipLibrary::Synthesis::Lazy : ClipLibrary::Synthesis::Eager;
+      const auto mode = engine.options().headless ? ClipLibrary::Synthesis::Lazy : ClipLibrary::Synthesis::Background;
       options.clips = std::make_shared<const ClipLibrary>(gameClips(mode));
     }
     audio->setClips(std::move(options.clips));
   }
   MobileControls::install(engine);
+  installPeopleStates(engine);
+  if (!engine.service<PauseKeys>()) engine.addService(std::make_unique<PauseKeys>(engine));
 }
 
 std::unique_ptr<Engine> createGameEngine(EngineOptions engineOptions, ModuleOptions modules, GameOptions game) {
@@ -64,6 +71,7 @@ void resetGameStatics() {
   resetClimbStatics();
   MobAdsNetwork::reset();
   resetFrontendStatics();
+  resetPeopleStatics();
 }
 
 }  // namespace cc

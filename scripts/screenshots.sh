@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Takes screenshots of the game's screens under a private Xvfb and writes them to docs/images.
 # Usage: scripts/screenshots.sh [build-dir]   (default build/release)
+#        ONLY=fit scripts/screenshots.sh      only the window shapes from 4:3 to 21:9 and 4K
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh docs
 exe="${1:-build/release}/cargochase"
 out=docs/images
 mkdir -p "$out"
 data=$(mktemp -d)
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 3840x2160x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
 sleep 1
@@ -30,7 +32,7 @@ shot() {  # size scene file [extra command lines...]
 }
 
 accept='{"cmd":"click","path":"Canvas/PrivacyBox/AcceptBtn"}'
-for size in 1280x720 1920x1080; do
+[ "${ONLY:-}" = fit ] || for size in 1280x720 1920x1080; do
   shot "$size" 0 "menu_privacy_$size.png"
   shot "$size" 0 "menu_$size.png" "$accept"
   shot "$size" 1 "garage_$size.png"
@@ -58,10 +60,21 @@ drive() {  # level file frames [extra...]; SCENE picks another driving scene (de
     echo "{\"cmd\":\"screenshot\",\"file\":\"$file\"}"
     echo '{"cmd":"step","frames":2}'
     echo '{"cmd":"quit"}'
-  } | DISPLAY=$display SDL_AUDIODRIVER=dummy "$exe" --automation --windowed --resolution 1280x720 --data-dir "$data" >/dev/null 2>&1
+  } | DISPLAY=$display SDL_AUDIODRIVER=dummy "$exe" --automation --windowed --resolution "${SIZE:-1280x720}" --data-dir "$data" >/dev/null 2>&1
   mv "$data/$file" "$out/$file"
   echo "$out/$file"
 }
+
+# Window shapes from 4:3 to 21:9 and 4K: menus, the settings screen and the HUD fit inside each.
+settings='{"cmd":"click","path":"Canvas/PlayBox/SettingsBtn"}'
+for size in 1024x768 1280x720 2560x1080 3840x2160; do
+  shot "$size" 0 "fit_menu_$size.png" "$accept"
+  shot "$size" 0 "fit_settings_$size.png" "$accept" '{"cmd":"step","frames":20}' "$settings"
+  shot "$size" 1 "fit_garage_$size.png"
+  SIZE=$size drive 1 "fit_hud_$size.png" 300
+done
+[ "${ONLY:-}" = fit ] && exit 0
+
 drive 1 level_01.png 600
 drive 7 level_07.png 900
 drive 12 level_12.png 900

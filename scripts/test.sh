@@ -7,11 +7,11 @@
 #   CC_FUZZ_SECONDS (default 60) and CC_SOAK_MINUTES (default 2) size the short runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 jobs=$(nproc 2>/dev/null || echo 2)
 export SDL_AUDIODRIVER=dummy
 for preset in ${CC_TEST_PRESETS:-release fuzz}; do
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" -DBUILD_TESTING=ON >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done

@@ -2,6 +2,7 @@
 // Named clips: made now (add) or on first use (addGenerator). The engine has no clips of its own;
 // the game fills a library at start and hands it to the audio service.
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,8 +16,10 @@ namespace cc {
 class ClipLibrary {
  public:
   // Eager synthesis makes every clip now; lazy synthesis makes each the first time it is asked
-  // for, which suits tests and headless runs that play little.
-  enum class Synthesis { Eager, Lazy };
+  // for, which suits tests and headless runs that play little; background synthesis starts
+  // all the work on other threads and returns at once, and a clip asked for before it is made
+  // is waited for (the windowed game: its first menu frame does not wait for every sound).
+  enum class Synthesis { Eager, Lazy, Background };
   // A library of the makers given, with the slow ones (`parallel`) made on their own threads.
   struct Maker {
     const char* name;
@@ -39,8 +42,10 @@ class ClipLibrary {
   struct Entry {
     mutable std::shared_ptr<const AudioClip> clip;
     std::function<AudioClip()> make;
+    mutable std::shared_future<AudioClip> pending;  // background synthesis under way
   };
   std::unordered_map<std::string, Entry> clips_;
+  std::shared_ptr<std::future<void>> worker_;  // background synthesis of the quick clips
 };
 
 }  // namespace cc

@@ -16,6 +16,7 @@ void Log::write(LogLevel level, std::string_view category, std::string_view text
     std::fprintf(stderr, "[%s]%s %.*s\n", entries_.back().category.c_str(), level == LogLevel::Error ? " error:" : "",
                  static_cast<int>(text.size()), text.data());
   }
+  if (sink_) sink_(entries_.back());
 }
 
 std::vector<LogEntry> Log::since(std::uint64_t since) const {

@@ -2,6 +2,7 @@
 // Debug and error lines with a category. Tests and automation read the captured lines; the game
 // also echoes them to stderr.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ class Log {
   bool contains(std::string_view text) const;
   // The game echoes every line to stderr; tests keep quiet.
   void setEcho(bool echo) { echo_ = echo; }
+  // Also hands every new line to `sink` (the log file); an empty function stops it.
+  void setSink(std::function<void(const LogEntry&)> sink) { sink_ = std::move(sink); }
   // Keeps memory bounded in long runs: only the newest lines are kept.
   void setCapacity(std::size_t lines) { capacity_ = lines; }
   void clear() { entries_.clear(); }
@@ -39,6 +42,7 @@ class Log {
   std::uint64_t next_ = 0;
   std::size_t capacity_ = 20000;
   bool echo_ = false;
+  std::function<void(const LogEntry&)> sink_;
 };
 
 }  // namespace cc

@@ -6,6 +6,23 @@
 
 namespace cc {
 
+std::vector<std::string> GameControllers::startSubsystem(const std::filesystem::path& extraMappings, bool* ok) {
+  std::vector<std::string> lines;
+  if (ok) *ok = false;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    lines.push_back(std::string("game controllers off: ") + SDL_GetError());
+    return lines;
+  }
+  if (ok) *ok = true;
+  std::error_code ec;
+  if (!extraMappings.empty() && std::filesystem::is_regular_file(extraMappings, ec)) {
+    const int added = SDL_GameControllerAddMappingsFromFile(extraMappings.c_str());
+    if (added < 0) lines.push_back("controller mappings " + extraMappings.string() + " unreadable: " + SDL_GetError());
+    else lines.push_back(std::to_string(added) + " controller mappings from " + extraMappings.string());
+  }
+  return lines;
+}
+
 GameControllers::~GameControllers() {
   for (Pad& p : pads_) SDL_GameControllerClose(p.handle);
 }

@@ -5,12 +5,19 @@
 #include <SDL_gamecontroller.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace cc {
 
 class GameControllers {
  public:
+  // Starts SDL's game-controller subsystem (SDL reads SDL_GAMECONTROLLERCONFIG and
+  // SDL_GAMECONTROLLERCONFIG_FILE itself) and adds the mappings in `extraMappings` when that
+  // file exists. Returns the lines to log; `ok` says whether controllers can work.
+  static std::vector<std::string> startSubsystem(const std::filesystem::path& extraMappings, bool* ok = nullptr);
+
   GameControllers() = default;
   GameControllers(const GameControllers&) = delete;
   GameControllers& operator=(const GameControllers&) = delete;

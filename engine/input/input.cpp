@@ -74,13 +74,16 @@ Input::Input() {
   for (auto [name, motion, stick] : {std::tuple{"Mouse X", AxisMotion::MouseX, AxisStick::None},
                                      std::tuple{"Mouse Y", AxisMotion::MouseY, AxisStick::None},
                                      std::tuple{"Camera X", AxisMotion::MouseX, AxisStick::RightX},
-                                     std::tuple{"Camera Y", AxisMotion::MouseY, AxisStick::RightY}}) {
+                                     std::tuple{"Camera Y", AxisMotion::MouseY, AxisStick::RightY},
+                                     std::tuple{"Gas", AxisMotion::None, AxisStick::RightTrigger},
+                                     std::tuple{"Brake", AxisMotion::None, AxisStick::LeftTrigger}}) {
     AxisConfig c;
     c.name = name;
     c.motion = motion;
     c.stick = stick;
     c.gravity = 0;
     c.sensitivity = 0;
+    if (stick == AxisStick::LeftTrigger || stick == AxisStick::RightTrigger) c.stickDead = 0.05f;  // triggers rest at 0
     axes_.emplace_back(c);
   }
 }
@@ -298,6 +301,7 @@ void Input::process(const Event& e, std::unordered_set<std::uint64_t>& changed,
       scroll_ = scroll_ + e.pos;
       break;
     case EvType::Finger:
+      if (e.phase == TouchPhase::Began) touchSeen_ = true;
       if (applyFinger(e.code, e.pos, e.phase, false, e.emulate) && e.emulate) changed.insert(target(kMouseTarget, 0));
       break;
     case EvType::PadButton:
@@ -315,6 +319,8 @@ void Input::process(const Event& e, std::unordered_set<std::uint64_t>& changed,
         case SDL_CONTROLLER_AXIS_LEFTY: slot = 1; v = -v; break;
         case SDL_CONTROLLER_AXIS_RIGHTX: slot = 2; break;
         case SDL_CONTROLLER_AXIS_RIGHTY: slot = 3; v = -v; break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: slot = 4; v = std::max(0.0f, v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: slot = 5; v = std::max(0.0f, v); break;
         default: break;
       }
       if (slot >= 0) sticks_[slot] = v;
@@ -469,6 +475,13 @@ float Input::getAxisRaw(std::string_view name) const {
   if (const InputAxis* a = axis(name)) return a->rawValue();
   if (!virtualAxes_.contains(std::string(name))) reportOnce("input axis \"" + std::string(name) + "\" is not set up");
   return 0;
+}
+
+KeyCode Input::keyDownNow() const {
+  KeyCode k = 0;
+  for (KeyCode d : keysDown_)
+    if (k == 0 || d < k) k = d;
+  return k;
 }
 
 void Input::addAxis(AxisConfig config) {

@@ -49,6 +49,8 @@ class Input {
   bool getKeyDown(std::string_view name) const;
   bool getKeyUp(std::string_view name) const;
   bool anyKey() const { return !keysHeld_.empty() || !padHeld_.empty() || !mouseHeld_.empty(); }
+  // A key that went down this frame (the lowest code when several did), or 0.
+  KeyCode keyDownNow() const;
   bool anyKeyDown() const { return !keysDown_.empty() || !padDown_.empty() || !mouseDown_.empty(); }
   bool backKey() const { return getKey(static_cast<KeyCode>(SDLK_ESCAPE)); }
   bool backKeyDown() const { return getKeyDown(static_cast<KeyCode>(SDLK_ESCAPE)); }
@@ -65,9 +67,11 @@ class Input {
   // Touch i of this frame; an index out of range gives an ended touch at the origin.
   const Touch& getTouch(int index) const;
   const std::vector<Touch>& touches() const { return touches_; }
+  // A finger (not the mouse acting as one) has touched the screen since the start.
+  bool touchSeen() const { return touchSeen_; }
 
-  // Named axes: "Horizontal", "Vertical", "Mouse X", "Mouse Y", "Camera X", "Camera Y" and any
-  // added ones. A virtual value (on-screen stick, automation) wins while it is not 0.
+  // Named axes: "Horizontal", "Vertical", "Mouse X", "Mouse Y", "Camera X", "Camera Y", "Gas"
+  // and "Brake" (a controller's right and left triggers) and any added ones. A virtual value (on-screen stick, automation) wins while it is not 0.
   float getAxis(std::string_view name) const;
   float getAxisRaw(std::string_view name) const;
   bool hasAxis(std::string_view name) const;
@@ -149,10 +153,11 @@ class Input {
   struct SdlFinger { SDL_TouchID touch; SDL_FingerID finger; int id; };
   std::vector<SdlFinger> sdlFingers_;
   float frameDt_ = 0;
+  bool touchSeen_ = false;
 
   std::vector<InputAxis> axes_;
   std::unordered_map<std::string, float> virtualAxes_;
-  float sticks_[4] = {};
+  float sticks_[6] = {};
 
   Vec3 accel_{0, 0, -1};
   Vec3 injectedTilt_{0, 0, -1};

@@ -12,7 +12,8 @@
 namespace cc {
 
 enum class AxisMotion { None, MouseX, MouseY };
-enum class AxisStick { None, LeftX, LeftY, RightX, RightY };
+// Sticks in -1..1 (y up); triggers in 0..1.
+enum class AxisStick { None, LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
 
 struct AxisConfig {
   std::string name{};
@@ -31,7 +32,7 @@ struct AxisConfig {
 // What the axis reads from the devices in one frame.
 struct AxisSources {
   Vec2 pointerDelta{};      // pixels, y up
-  float sticks[4] = {};    // LeftX, LeftY, RightX, RightY in -1..1, y up
+  float sticks[6] = {};    // in AxisStick order, without None
 };
 
 class InputAxis {

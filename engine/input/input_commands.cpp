@@ -64,4 +64,33 @@ Json inputTiltCommand(Engine& engine, const Json& req) {
   return Json::object();
 }
 
+Json padCommand(Engine& engine, const Json& req) {
+  InputService* service = engine.service<InputService>();
+  if (!service) throw AutomationError("the engine has no input");
+  VirtualPad& pad = service->virtualPad();
+  auto needBool = [&](const char* key) {
+    const Json& v = Automation::need(req, key);
+    if (!v.is_boolean()) throw AutomationError(std::string("field \"") + key + "\" must be true or false");
+    return v.get<bool>();
+  };
+  if (req.contains("attach")) {
+    std::string error;
+    if (!needBool("attach")) pad.detach();
+    else if (!pad.attach(&error)) throw AutomationError(error);
+  } else if (req.contains("axis")) {
+    const std::string name = Automation::needString(req, "axis");
+    const auto axis = SDL_GameControllerGetAxisFromString(name.c_str());
+    if (axis == SDL_CONTROLLER_AXIS_INVALID) throw AutomationError("unknown pad axis \"" + name + "\"");
+    if (!pad.setAxis(axis, needFloat(req, "value"))) throw AutomationError("no virtual pad is attached");
+  } else if (req.contains("button")) {
+    const std::string name = Automation::needString(req, "button");
+    const auto button = SDL_GameControllerGetButtonFromString(name.c_str());
+    if (button == SDL_CONTROLLER_BUTTON_INVALID) throw AutomationError("unknown pad button \"" + name + "\"");
+    if (!pad.setButton(button, needBool("down"))) throw AutomationError("no virtual pad is attached");
+  } else {
+    throw AutomationError("pad needs \"attach\", \"axis\" or \"button\"");
+  }
+  return {{"attached", pad.attached()}, {"controllers", service->input().controllers().count()}, {"rumbles", pad.rumbles()}};
+}
+
 }  // namespace cc

@@ -5,6 +5,7 @@
 
 #include "engine/core/service.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/virtual_pad.hpp"
 
 namespace cc {
 
@@ -17,6 +18,8 @@ class InputService : public Service {
 
   Input& input() { return input_; }
   const Input& input() const { return input_; }
+  // The software pad of automation and tests (plugged in on request).
+  VirtualPad& virtualPad() { return virtualPad_; }
 
   void beginFrame(float realDt) override;
   // Advances the input for the current engine frame unless that has happened already, so a
@@ -26,6 +29,7 @@ class InputService : public Service {
  private:
   Engine& engine_;
   Input input_;
+  VirtualPad virtualPad_;  // after input_: unplugged before the input closes its pads
   std::uint64_t frame_ = ~0ull;
 };
 

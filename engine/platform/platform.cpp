@@ -57,7 +57,13 @@ Platform::Platform(std::optional<std::filesystem::path> dataFolder, EnvLookup en
   if (!env) env = processEnv;
   const std::filesystem::path home = homeFolder(env);
   dataFolder_ = dataFolder ? *dataFolder : resolveFolder(env("XDG_DATA_HOME"), home, ".local/share");
-  configFolder_ = resolveFolder(env("XDG_CONFIG_HOME"), home, ".config");
+  if (dataFolder) {
+    configFolder_ = *dataFolder / "config";
+    stateFolder_ = *dataFolder / "state";
+  } else {
+    configFolder_ = resolveFolder(env("XDG_CONFIG_HOME"), home, ".config");
+    stateFolder_ = resolveFolder(env("XDG_STATE_HOME"), home, ".local/state");
+  }
 }
 
 Platform::~Platform() { reapOpeners(); }
@@ -73,6 +79,7 @@ std::filesystem::path Platform::resolveFolder(const std::optional<std::string>& 
 
 const std::filesystem::path& Platform::dataFolder() const { return ensure(dataFolder_); }
 const std::filesystem::path& Platform::configFolder() const { return ensure(configFolder_); }
+const std::filesystem::path& Platform::stateFolder() const { return ensure(stateFolder_); }
 
 const std::filesystem::path& Platform::ensure(const std::filesystem::path& folder) const {
   std::error_code ec;

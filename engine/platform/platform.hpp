@@ -19,8 +19,9 @@ public:
   using EnvLookup = std::function<std::optional<std::string>(std::string_view)>;
   using MessageCallback = std::function<void(const std::string&)>;
 
-  // dataFolder overrides the XDG data folder (--data-dir); env defaults to the process
-  // environment.
+  // dataFolder overrides the XDG data folder (--data-dir), and then holds the config and state
+  // folders too (config/, state/) so that one folder keeps everything a run writes; env
+  // defaults to the process environment.
   explicit Platform(std::optional<std::filesystem::path> dataFolder = std::nullopt,
                     EnvLookup env = {});
   ~Platform();
@@ -36,6 +37,8 @@ public:
   // Created on first use; a failure is reported and the path is still returned.
   const std::filesystem::path& dataFolder() const;
   const std::filesystem::path& configFolder() const;
+  // $XDG_STATE_HOME/cargochase: the log files.
+  const std::filesystem::path& stateFolder() const;
   // Regular files directly in folder whose extension matches (".png" or "png"), sorted.
   static std::vector<std::filesystem::path> listFiles(const std::filesystem::path& folder,
                                                       std::string_view extension);
@@ -101,6 +104,7 @@ private:
 
   std::filesystem::path dataFolder_;
   std::filesystem::path configFolder_;
+  std::filesystem::path stateFolder_;
 
   int reachability_ = 2;
   bool forcedOffline_ = false;

@@ -3,52 +3,9 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include <charconv>
+#include "engine/render/picture.hpp"
 
 namespace cc {
-
-WindowOptions WindowOptions::fromArgs(const std::vector<std::string>& args, std::string* error) {
-  WindowOptions o;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--windowed") {
-      o.fullscreen = false;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--vsync") {
-      o.vsync = true;
-    } else if (a == "--no-vsync") {
-      o.vsync = false;
-    } else if (a == "--resolution" || a.rfind("--resolution=", 0) == 0) {
-      std::string v;
-      if (a == "--resolution") {
-        if (i + 1 >= args.size()) {
-          if (error) *error = "--resolution needs a value such as 1280x720";
-          continue;
-        }
-        v = args[++i];
-      } else {
-        v = a.substr(13);
-      }
-      const size_t x = v.find_first_of("xX");
-      int w = 0, h = 0;
-      bool ok = x != std::string::npos;
-      if (ok) {
-        auto r1 = std::from_chars(v.data(), v.data() + x, w);
-        auto r2 = std::from_chars(v.data() + x + 1, v.data() + v.size(), h);
-        ok = r1.ec == std::errc() && r1.ptr == v.data() + x && r2.ec == std::errc() &&
-             r2.ptr == v.data() + v.size() && w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
-      }
-      if (ok) {
-        o.width = w;
-        o.height = h;
-      } else if (error) {
-        *error = "bad --resolution \"" + v + "\" (expected WxH, such as 1280x720)";
-      }
-    }
-  }
-  return o;
-}
 
 std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* error) {
   auto fail = [&](const std::string& what) {
@@ -119,6 +76,20 @@ int Window::drawableWidth() const { return static_cast<int>(drawableSize().x); }
 int Window::drawableHeight() const { return static_cast<int>(drawableSize().y); }
 
 void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void Window::setIcon(const Picture& icon) {
+  if (icon.empty()) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.data()), icon.width(), icon.height(), 32,
+                                                      icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return;
+  SDL_SetWindowIcon(window_, s);
+  SDL_FreeSurface(s);
+}
+
+void Window::setSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  SDL_SetWindowSize(window_, width, height);
+}
 
 void Window::setFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;

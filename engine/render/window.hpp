@@ -3,12 +3,13 @@
 // With SDL_VIDEODRIVER=offscreen it gives a real context without an X server.
 #include <memory>
 #include <string>
-#include <vector>
 #include "engine/core/math.hpp"
 
 struct SDL_Window;
 
 namespace cc {
+
+class Picture;
 
 struct WindowOptions {
   std::string title = "Cargo Chase";
@@ -19,10 +20,6 @@ struct WindowOptions {
   bool vsync = true;
   bool highDpi = true;
   bool glEs = false;         // an OpenGL ES 3.0 context (the phone build's API) instead of 3.3 core
-
-  // Reads --windowed, --fullscreen, --resolution WxH, --vsync, --no-vsync from the arguments and
-  // leaves every other argument alone. A bad value gives a one-line error and keeps the default.
-  static WindowOptions fromArgs(const std::vector<std::string>& args, std::string* error = nullptr);
 };
 
 class Window {
@@ -39,6 +36,10 @@ class Window {
   int drawableWidth() const;
   int drawableHeight() const;
   void setTitle(const std::string& title);
+  // The icon the window manager shows for the window (RGBA, any square size).
+  void setIcon(const Picture& icon);
+  // Window size in screen coordinates (leaves full screen first when asked).
+  void setSize(int width, int height);
   void setFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
   bool setVsync(bool on);

@@ -1,6 +1,7 @@
 #pragma once
-// The root of a UI: covers the screen, scaled from a reference resolution, drawn and hit-tested
-// above lower sorting orders.
+// The root of a UI: covers the screen, scaled from a reference resolution (by default so that
+// the whole reference rectangle fits inside the window), drawn and hit-tested above lower
+// sorting orders.
 #include "engine/core/component.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 
@@ -9,7 +10,7 @@ namespace cc {
 class Canvas : public Component {
  public:
   int sortingOrder = 0;
-  CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+  CanvasScaleMode scaleMode = CanvasScaleMode::FitInside;
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0.5f;
   float scaleFactor = 1;  // for ConstantPixelSize

@@ -150,6 +150,7 @@ void UiService::collect() {
   }
   for (Canvas* c : live) {
     float sf = canvasScaleFactor(c->scaling(), screen_);
+    if (c->scaleMode != CanvasScaleMode::ConstantPixelSize) sf *= uiScale_;
     c->current_ = sf;
     Object& co = c->object();
     UiNode root = nodeFor(co);

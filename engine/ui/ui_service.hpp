@@ -2,6 +2,8 @@
 // The engine's UI: each frame it lays out every enabled canvas, routes the pointers (the UI takes
 // a press first; otherwise the object under it in the 3D view gets the pointer hooks), moves the
 // controller selection, runs tint and cross-fades, and fills the 2D overlay.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,6 +58,10 @@ class UiService : public Service, public OverlayProvider {
 
   // Drawable size in pixels; set by the overlay pass, or by hand when headless.
   void setScreenSize(Vec2 size);
+  // The player's UI scale over the scaled canvases, 0.5 to 1: above 1 a layout fitted inside
+  // the window would be cut off.
+  void setUiScale(float scale) { uiScale_ = std::isfinite(scale) ? std::clamp(scale, 0.5f, 1.0f) : 1.0f; }
+  float uiScale() const { return uiScale_; }
   Vec2 screenSize() const { return screen_; }
   void setWorldPicker(WorldPicker picker) { picker_ = std::move(picker); }
   // Runs when this service is destroyed (to undo a hook-up elsewhere).
@@ -133,6 +139,7 @@ class UiService : public Service, public OverlayProvider {
   bool texturesWatched_ = false;
   std::uint64_t spriteGeneration_ = 0;
   Vec2 screen_{1280, 720};
+  float uiScale_ = 1;
   WorldPicker picker_;
   std::vector<Canvas*> canvases_;
   std::unordered_map<const Object*, Info> info_;

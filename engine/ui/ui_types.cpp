@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 3> kImageTypes{"Simple", "Sliced", "Fille
 constexpr std::array<std::string_view, 3> kFillMethods{"Horizontal", "Vertical", "Radial360"};
 constexpr std::array<std::string_view, 9> kAnchors{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                                                    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-constexpr std::array<std::string_view, 2> kScaleModes{"ConstantPixelSize", "ScaleWithScreenSize"};
+constexpr std::array<std::string_view, 3> kScaleModes{"ConstantPixelSize", "ScaleWithScreenSize", "FitInside"};
 constexpr std::array<std::string_view, 6> kArgKinds{"None", "Int", "Float", "String", "Bool", "EventValue"};
 
 template <class T>

@@ -1,3 +1,4 @@
+#include "game/frontend/desktop_options_panel.hpp"
 #include "game/frontend/frontend_types.hpp"
 
 #include "engine/audio/audio_source.hpp"
@@ -277,6 +278,7 @@ void registerAdsSide(Registry& reg) {
 }  // namespace
 
 void registerFrontendTypes(Registry& reg) {
+  DesktopOptionsPanel::registerType(reg);
   registerMenu(reg);
   registerGarage(reg);
   registerLevels(reg);

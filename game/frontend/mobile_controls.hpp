@@ -11,6 +11,9 @@ class MobileControls : public Service {
  public:
   enum class Scheme { TouchButtons, SteeringWheel };
   Scheme scheme = Scheme::TouchButtons;
+  // The desktop build shows the on-screen wheel, buttons and pedals only once a finger has
+  // touched the screen; keys, mouse and controllers need none of them.
+  bool desktop = true;
 
   // Adds the service; the game does it at start-up, before any frame runs.
   static MobileControls& install(Engine& engine);

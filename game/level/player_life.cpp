@@ -1,6 +1,8 @@
 #include "game/level/player_life.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/course_links.hpp"
 #include "game/level/game_controler.hpp"
@@ -25,6 +27,8 @@ void PlayerLife::onCollisionEnter(const Contact& contact) {
   if (!gc) return;
   const bool decided = gc->gameOver || gc->gameWin;
   if (decided) return;
+  // The driving camera shakes if it carries a shake effect (by name: effects sit above levels).
+  if (Object* cam = engine().scene().findWithTag("MainCamera")) cam->sendMessage("ShakeCamera");
   if (gm.GameChances > 1) {
     gm.GameChances -= 1;
     const auto& lifes = gc->playerData.lifes;

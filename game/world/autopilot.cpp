@@ -1,5 +1,6 @@
 #include "game/world/autopilot.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -7,6 +8,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/input/input_service.hpp"
+#include "engine/input/virtual_pad.hpp"
 #include "engine/store/store.hpp"
 #include "engine/vehicle/trailer_hitch.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
@@ -166,7 +169,7 @@ void Autopilot::drive(VehicleController& vc, float limit) {
     throttle = 0;
     brake = std::max(brake, 0.25f);
   }
-  vc.setDriverInput(throttle, steer, brake);
+  output(vc, throttle, steer, brake);
   const bool atEnd = seg_ + 1 >= path_.size() || (seg_ + 2 >= path_.size() && distance(flat(pos), flat(path_.back())) < 6);
   if (coupleAt_ > 0 && phase_ == "driving" && seg_ + 1 >= coupleAt_ && distance(flat(pos), flat(path_[coupleAt_])) < 8 && std::fabs(v) < 4) {
     phase_ = "coupling";
@@ -195,16 +198,28 @@ void Autopilot::couple(VehicleController& vc) {
   const float v = vc.forwardSpeedKmh();
   const float want = -7;
   float throttle = v > want ? -0.45f : 0.0f, brake = v < want - 2 ? 0.3f : 0.0f;
-  vc.setDriverInput(throttle, steer, brake);
+  output(vc, throttle, steer, brake);
+}
+
+void Autopilot::output(VehicleController& vc, float throttle, float steer, float brake) {
+  if (!pad) {
+    vc.setDriverInput(throttle, steer, brake);
+    return;
+  }
+  // The left trigger brakes, then reverses: at a standstill holding still means letting go.
+  const bool moving = std::fabs(vc.forwardSpeedKmh()) > 1;
+  pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, std::max(0.0f, throttle));
+  pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, throttle < 0 ? -throttle : moving ? brake : 0.0f);
+  pad->setAxis(SDL_CONTROLLER_AXIS_LEFTX, steer);
 }
 
 void Autopilot::update() {
-  if (race_.inRace(engine())) {
-    phase_ = "racing";
-    return;
-  }
   if (ClimbCourse::Instance.get()) {
     phase_ = climb_.drive(engine());
+    return;
+  }
+  if (race_.inRace(engine())) {
+    phase_ = "racing";
     return;
   }
   gameControler* gc = gameControler::Instance.get();
@@ -215,6 +230,7 @@ void Autopilot::update() {
 }
 
 void Autopilot::fixedUpdate() {
+  if (ClimbCourse::Instance.get()) return;  // the climb's pilot works in the frame update
   if (race_.step(engine())) return;
   gameControler* gc = gameControler::Instance.get();
   if (!gc || ClimbCourse::Instance.get()) return;
@@ -223,14 +239,14 @@ void Autopilot::fixedUpdate() {
   }
   VehicleController* vc = gc->TruckScipt.get();
   if (!vc || path_.empty() || (!gc->countdown.running() && !gc->gameWin)) {
-    if (vc && !gc->countdown.running()) vc->setDriverInput(0, 0, 1);
+    if (vc && !gc->countdown.running()) output(*vc, 0, 0, 1);
     return;
   }
   const int level = gc->levelNumber();
   const auto& limits = gc->playerData.LevelSpeedLimits;
   const float limit = level >= 1 && static_cast<std::size_t>(level) <= limits.size() ? limits[static_cast<std::size_t>(level - 1)] : 50.0f;
   if (gc->gameWin || gc->gameOver || phase_ == "done") {
-    vc->setDriverInput(0, 0, 1);
+    output(*vc, 0, 0, 1);
     return;
   }
   if (phase_ == "coupling") couple(*vc);
@@ -266,8 +282,22 @@ Json autopilotCommand(Engine& engine, const Json& request) {
     if (!s->is_boolean()) return {{"ok", false}, {"error", "autopilot: \"speeding\" must be true or false"}};
     speeding = s->get<bool>();
   }
+  bool viaPad = false;
+  if (auto p = request.find("pad"); p != request.end()) {
+    if (!p->is_boolean()) return {{"ok", false}, {"error", "autopilot: \"pad\" must be true or false"}};
+    viaPad = p->get<bool>();
+  }
+  VirtualPad* pad = nullptr;
+  if (viaPad && on->get<bool>()) {
+    auto* input = engine.service<InputService>();
+    std::string error = "the engine has no input";
+    if (!input || !input->virtualPad().attach(&error)) return {{"ok", false}, {"error", "autopilot: " + error}};
+    pad = &input->virtualPad();
+  }
   Autopilot* ap = setAutopilot(engine, on->get<bool>(), speeding);
-  return {{"ok", true}, {"on", ap != nullptr}, {"speeding", ap && ap->speeding}, {"phase", ap ? ap->phase() : "off"}};
+  if (ap) ap->pad = pad;
+  return {{"ok", true}, {"on", ap != nullptr}, {"speeding", ap && ap->speeding}, {"pad", ap && ap->pad},
+          {"phase", ap ? ap->phase() : "off"}};
 }
 
 Json ProfileResult::toJson() const {

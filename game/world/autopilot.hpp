@@ -17,11 +17,15 @@ class Engine;
 class Registry;
 class VehicleController;
 class gameControler;
+class VirtualPad;
 
 class Autopilot : public Behaviour {
  public:
   bool speeding = false;
   float cornerSpeedKmh = 24;  // through a right-angle turn
+  // When set, the autopilot works the pedals and the wheel through this game controller (its
+  // triggers and left stick) as a player would, instead of setting the truck's input itself.
+  VirtualPad* pad = nullptr;
 
   void update() override;
   void fixedUpdate() override;
@@ -38,6 +42,7 @@ class Autopilot : public Behaviour {
   void drive(VehicleController& vc, float limit);
   void couple(VehicleController& vc);
   float plannedSpeed(float limit) const;
+  void output(VehicleController& vc, float throttle, float steer, float brake);
 
   const gameControler* plannedFor_ = nullptr;
   std::vector<Vec3> path_;
@@ -52,7 +57,8 @@ class Autopilot : public Behaviour {
 
 // Switches the autopilot on (kept across scene loads) or off; returns it (nullptr when off).
 Autopilot* setAutopilot(Engine& engine, bool on, bool speeding = false);
-// Automation: {"cmd":"autopilot","on":true,"speeding":false} -> {"on":..,"speeding":..,"phase":..}.
+// Automation: {"cmd":"autopilot","on":true,"speeding":false,"pad":false} ->
+// {"on":..,"speeding":..,"pad":..,"phase":..}; "pad" drives through the software controller.
 Json autopilotCommand(Engine& engine, const Json& request);
 
 struct ProfileResult {

@@ -38,13 +38,16 @@ void PlayerDriveInput::update() {
   VehicleController* vc = gc ? gc->TruckScipt.get() : nullptr;
   if (!vc) return;
 
-  // Show the controls of the chosen scheme.
+  // Show the controls of the chosen scheme (on the desktop, once a finger has been seen).
   const auto* mc = engine().service<MobileControls>();
-  const int scheme = static_cast<int>(mc ? mc->scheme : MobileControls::Scheme::TouchButtons);
+  const auto* inputService = engine().service<InputService>();
+  const bool onScreen = !mc || !mc->desktop || (inputService && inputService->input().touchSeen());
+  const int scheme = onScreen ? static_cast<int>(mc ? mc->scheme : MobileControls::Scheme::TouchButtons) : -1;
   if (scheme != shownScheme_) {
     shownScheme_ = scheme;
     if (Object* b = scene().findByName("Buttons", true)) b->setActive(scheme == static_cast<int>(MobileControls::Scheme::TouchButtons));
     if (Object* w = scene().findByName("Wheel", true)) w->setActive(scheme == static_cast<int>(MobileControls::Scheme::SteeringWheel));
+    if (Object* p = scene().findByName("Pedals", true)) p->setActive(onScreen);
   }
 
   float throttle = 0, brake = 0, steerTarget = 0;
@@ -57,6 +60,10 @@ void PlayerDriveInput::update() {
     if (v < 0) throttle = v;  // brakes, then reverses
     steerTarget = input.getAxisRaw("Horizontal");
     if (input.getKey("space")) brake = 1;
+    // A controller's triggers: gas on the right, and the left one brakes, then reverses, as the
+    // down key does.
+    throttle = std::max(throttle, input.getAxisRaw("Gas"));
+    if (const float pedal = input.getAxisRaw("Brake"); pedal > 0) throttle = std::min(throttle, -pedal);
   }
   for (DriveButton* b : scene().findObjectsOfType<DriveButton>()) {
     if (!b->held()) continue;

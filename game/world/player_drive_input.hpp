@@ -43,7 +43,7 @@ class PlayerDriveInput : public Behaviour {
   float steer_ = 0;
   float lastThrottle_ = 0, lastSteer_ = 0, lastBrake_ = 0;
   bool schemeShown_ = false;
-  int shownScheme_ = -1;
+  int shownScheme_ = -2;  // -1: none shown
 };
 
 }  // namespace cc

@@ -27,6 +27,7 @@ class ClimbCharacter : public Behaviour {
   Phase phase() const { return phase_; }
   const char* phaseName() const;
   bool hopping() const { return phase_ == Phase::Hopping; }
+  float phaseTime() const { return timer_; }  // seconds in the current phase (hops and slips)
 
   void start() override;
   void update() override;

@@ -42,5 +42,22 @@ TEST(AudioClipLibrary, MakersGiveTheirNamesEagerOrOnFirstUse) {
   EXPECT_EQ(lazy.find("slow")->samples, std::vector<float>{0.5f});
 }
 
+TEST(AudioClipLibrary, BackgroundMakersRunOffTheCallerAndAreWaitedForWhenAsked) {
+  slowTone();
+  const ClipLibrary::Maker makers[] = {{"tone", tone}, {"slow", slowTone, true}, {"other", slowTone}};
+  { const ClipLibrary dropped = ClipLibrary::fromMakers(makers, ClipLibrary::Synthesis::Background); }
+  const ClipLibrary bg = ClipLibrary::fromMakers(makers, ClipLibrary::Synthesis::Background);
+  EXPECT_EQ(bg.names(), (std::vector<std::string>{"other", "slow", "tone"}));
+  for (const char* name : {"other", "slow"}) {
+    auto c = bg.find(name);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->name, name);
+    EXPECT_EQ(c->samples, std::vector<float>{0.25f}) << "made off the calling thread";
+    EXPECT_EQ(bg.find(name), c) << "made once";
+  }
+  EXPECT_EQ(bg.find("tone")->samples, (std::vector<float>{0.1f, 0.2f, 0.3f}));
+  EXPECT_EQ(bg.find("nope"), nullptr);
+}
+
 }  // namespace
 }  // namespace cc

@@ -48,16 +48,21 @@ TEST(PlatformFolders, FoldersComeFromTheEnvironmentOrTheOverrideAndAreCreatedOnU
   EXPECT_TRUE(fs::is_directory(dir / ".local/share/cargochase"));
   EXPECT_EQ(fromHome.configFolder(), dir / ".config/cargochase");
   EXPECT_TRUE(fs::is_directory(dir / ".config/cargochase"));
+  EXPECT_EQ(fromHome.stateFolder(), dir / ".local/state/cargochase");
 
   const Platform fromXdg(std::nullopt, fakeEnv({{"HOME", "/nonexistent"},
                                                 {"XDG_DATA_HOME", (dir / "data").string()},
-                                                {"XDG_CONFIG_HOME", (dir / "conf").string()}}));
+                                                {"XDG_CONFIG_HOME", (dir / "conf").string()},
+                                                {"XDG_STATE_HOME", (dir / "state").string()}}));
   EXPECT_EQ(fromXdg.dataFolder(), dir / "data/cargochase");
   EXPECT_EQ(fromXdg.configFolder(), dir / "conf/cargochase");
+  EXPECT_EQ(fromXdg.stateFolder(), dir / "state/cargochase");
 
   const Platform overridden(dir / "given/deeper", fakeEnv({{"XDG_DATA_HOME", (dir / "data").string()}}));
   EXPECT_EQ(overridden.dataFolder(), dir / "given/deeper");
   EXPECT_TRUE(fs::is_directory(dir / "given/deeper"));
+  EXPECT_EQ(overridden.configFolder(), dir / "given/deeper/config");
+  EXPECT_EQ(overridden.stateFolder(), dir / "given/deeper/state");
 }
 
 TEST(PlatformFolders, FolderThatCannotBeMadeIsReported) {

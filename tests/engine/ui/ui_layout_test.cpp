@@ -96,6 +96,7 @@ TEST(UiLayout, CanvasScalingMatchesWidthHeightBlend) {
   };
   for (const ScaleCase& c : cases) {
     CanvasScaling s;
+    s.mode = CanvasScaleMode::ScaleWithScreenSize;
     s.matchWidthOrHeight = c.match;
     EXPECT_NEAR(canvasScaleFactor(s, c.screen), c.expected, 1e-5f) << c.screen.x << "x" << c.screen.y << " m=" << c.match;
   }
@@ -103,6 +104,18 @@ TEST(UiLayout, CanvasScalingMatchesWidthHeightBlend) {
   EXPECT_EQ(canvasScaleFactor(constant, {640, 480}), 1.5f);
   constant.scaleFactor = -3;
   EXPECT_EQ(canvasScaleFactor(constant, {640, 480}), 1.0f);
+}
+
+TEST(UiLayout, CanvasFittedInsideShowsTheWholeReferenceOnEveryShape) {
+  const std::pair<Vec2, float> cases[] = {
+      {{1920, 1080}, 1.0f}, {{1024, 768}, 1024.0f / 1920}, {{2560, 1080}, 1.0f}, {{3840, 2160}, 2.0f}, {{1080, 1920}, 0.5625f},
+  };
+  for (auto [screen, expected] : cases) {
+    const float f = canvasScaleFactor(CanvasScaling{}, screen);  // fitting inside is the default
+    EXPECT_NEAR(f, expected, 1e-5f) << screen.x << "x" << screen.y;
+    EXPECT_GE(screen.x / f, 1920 - 0.01f);
+    EXPECT_GE(screen.y / f, 1080 - 0.01f);
+  }
 }
 
 TEST(UiHitTest, TopmostWinsAcrossCanvasesSiblingsAndChildren) {

@@ -12,6 +12,7 @@
 #include "game/frontend/frontend_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
 #include "game/frontend/modes_hub.hpp"
+#include "game/fx/fx_types.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace cc::test {

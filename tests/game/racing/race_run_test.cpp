@@ -51,7 +51,7 @@ TEST_F(RaceRun, RacersHoldOnTheGridUntilTheirStartDelaysEnd) {
 
 TEST_F(RaceRun, TheAutopilotFinishesEveryLapAndTheOutcomeFollowsItsPlace) {
   store().setInt("RaceLevel", 1);
-  open("racing", 1);
+  open("racing", 1);  // the fixture puts the career at level 1 too
   setAutopilot(*engine, true);
   RaceDirector* d = director();
   ASSERT_NE(d, nullptr);
@@ -80,6 +80,9 @@ TEST_F(RaceRun, TheAutopilotFinishesEveryLapAndTheOutcomeFollowsItsPlace) {
   if (d->won()) {
     EXPECT_TRUE(gc().gameWin);
     EXPECT_TRUE(find("Canvas/PopUps/LevelComplete")->activeSelf());
+    // A race win unlocks the next race, never a career level.
+    EXPECT_EQ(store().getInt("RaceLevel"), 2);
+    EXPECT_EQ(store().getInt("Level"), 1);
   } else {
     EXPECT_TRUE(gc().gameOver);
     EXPECT_TRUE(find("Canvas/PopUps/GameOver")->activeSelf());

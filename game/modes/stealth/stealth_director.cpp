@@ -1,0 +1,204 @@
+#include "game/modes/stealth/stealth_director.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/input/input_service.hpp"
+#include "engine/ui/text.hpp"
+#include "game/level/game_controler.hpp"
+#include "game/modes/mode_levels.hpp"
+#include "game/modes/stealth/flee_route.hpp"
+#include "game/modes/stealth/prisoner_patroling.hpp"
+#include "game/core/table_reader.hpp"
+
+namespace cc {
+
+namespace {
+
+float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+void show(const std::vector<Ref<Object>>& list, int count) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (Object* o = list[i].get()) o->setActive(static_cast<int>(i) < count);
+  }
+}
+
+}  // namespace
+
+std::vector<Vec3> StealthDirector::routePoints(const Json& level, const std::string& at, const char* key) {
+  std::vector<Vec3> out;
+  const Json& list = table::array(table::need(level, key, at), at + "." + key);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Vec2 p = table::vec2(list[i], at + "." + key + "[" + std::to_string(i) + "]");
+    out.push_back({p.x, 0, p.y});
+  }
+  if (out.empty()) table::fail(at + "." + key, "needs at least one point");
+  return out;
+}
+
+void StealthDirector::awake() {
+  Instance = this;
+  if (!GameControler.get()) GameControler = engine().findObjectOfType<gameControler>(true);
+  const ModeLevel pick = pickModeLevel(engine(), levelFile);
+  level_ = pick.number;
+  if (gameControler* gc = GameControler.get(); gc && pick.levels.is_array()) {
+    gc->levelTime.clear();
+    for (const Json& l : pick.levels) gc->levelTime.push_back(l.is_object() && l.contains("time") && l["time"].is_number() ? l["time"].get<float>() : 60.0f);
+  }
+  applyStories(engine(), pick);
+  if (pick.entry.is_null()) return;
+  try {
+    const Json& e = pick.entry;
+    const std::string at = "levels[" + std::to_string(level_ - 1) + "]";
+    const std::vector<Vec3> route = routePoints(e, at, "route");
+    const Vec2 start = table::vec2(table::need(e, "start", at), at + ".start");
+    const Vec2 from = table::vec2(table::need(e, "prisoner", at), at + ".prisoner");
+    if (Object* p = playerStart.get()) p->transform().setPosition({start.x, p->transform().position().y, start.y});
+    if (Object* p = prisoner.get()) {
+      p->transform().setPosition({from.x, 0, from.y});
+      if (auto* f = p->getComponent<fleeRoute>()) {
+        f->route = route;
+        f->speed = table::number(e, "prisonerSpeed", at, 2.5f);
+        f->delay = table::number(e, "prisonerDelay", at, 1.0f);
+      }
+    }
+    const bool withCompanion = e.value("companion", false);
+    if (Object* c = companion.get()) {
+      c->setActive(withCompanion);
+      c->transform().setPosition({from.x + 1.2f, 0, from.y - 1.0f});
+      if (auto* f = c->getComponent<fleeRoute>()) {
+        f->route = route;
+        f->speed = table::number(e, "companionSpeed", at, 2.3f);
+        f->delay = table::number(e, "companionDelay", at, 2.5f);
+      }
+    }
+    show(guards, static_cast<int>(table::number(e, "guards", at, static_cast<float>(guards.size()))));
+    const int watching = static_cast<int>(table::number(e, "onlookers", at, static_cast<float>(onlookers.size())));
+    if (watching > 200) table::fail(at + ".onlookers", "at most 200");
+    addOnlookers(watching);
+    show(onlookers, watching);
+    show(cars, static_cast<int>(table::number(e, "cars", at, static_cast<float>(cars.size()))));
+  } catch (const table::TableError& err) {
+    engine().log().error(levelFile + ": " + err.what(), "game");
+  }
+}
+
+void StealthDirector::addOnlookers(int count) {
+  // More onlookers than the scene places: copies of the last one stand about the yard (their
+  // agents keep them off walls and buildings).
+  if (onlookers.empty() || !onlookers.back().get()) return;
+  Object& model = *onlookers.back().get();
+  Random& r = engine().random();
+  for (int i = static_cast<int>(onlookers.size()); i < count; ++i) {
+    const Vec3 at{r.range(-yardHalf, yardHalf), 0, r.range(-yardHalf, yardHalf)};
+    Object& copy = scene().instantiate(model, at, Quat::euler({0, r.range(0.0f, 360.0f), 0}), model.parent());
+    copy.setName("Inmate" + std::to_string(i + 1));
+    onlookers.emplace_back(&copy);
+  }
+}
+
+void StealthDirector::start() {
+  if (gameControler* gc = GameControler.get()) {
+    // The rider starts where the level says.
+    if (Object* p = gc->gamePlayer.get(); p && playerStart.get()) p->transform().setPosition(playerStart->transform().position());
+  }
+}
+
+void StealthDirector::onDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+Object* StealthDirector::player() const {
+  const gameControler* gc = GameControler.get();
+  return gc ? gc->gamePlayer.get() : nullptr;
+}
+
+float StealthDirector::prisonerDistance() const {
+  const Object* p = player();
+  const Object* q = prisoner.get();
+  if (!p || !q) return 1e9f;
+  return flatDistance(p->transform().position(), q->transform().position());
+}
+
+void StealthDirector::update() {
+  gameControler* gc = GameControler.get();
+  if (!gc) return;
+  const float d = prisonerDistance();
+  if (Text* t = distanceText.get()) {
+    const int m = std::min(999, static_cast<int>(d));
+    if (m != shownMetres_) {
+      shownMetres_ = m;
+      t->text = "PRISONER " + std::to_string(m) + " m";
+    }
+  }
+  if (caught_ || gc->gameWin || gc->gameOver || gc->timeOver || !gc->countdown.running()) {
+    if (steering_) {
+      steering_ = false;
+      if (auto* inputs = engine().service<InputService>()) {
+        inputs->input().setVirtualAxis("Horizontal", 0);
+        inputs->input().setVirtualAxis("Vertical", 0);
+      }
+    }
+    return;
+  }
+  if (d <= catchDistance) {
+    catchPrisoner();
+    return;
+  }
+  // The autopilot is the game's switch, kept across scenes; the mode only asks whether it is on.
+  if (engine().scenes().kept().findComponentOfType("Autopilot", true)) autoplay();
+}
+
+void StealthDirector::catchPrisoner() {
+  gameControler* gc = GameControler.get();
+  caught_ = true;
+  gc->gameWin = true;
+  gc->hideControls();
+  for (Object* o : {prisoner.get(), companion.get()}) {
+    if (!o) continue;
+    if (auto* f = o->getComponent<fleeRoute>()) f->stopFleeing();
+  }
+  if (Object* p = prisoner.get()) {
+    if (auto* a = p->getComponent<Animator>()) a->setTrigger("death");  // tackled
+  }
+  invoke("winLevel", 3);
+}
+
+void StealthDirector::winLevel() {
+  if (gameControler* gc = GameControler.get()) gc->gameWinFunc();
+}
+
+void StealthDirector::chase(float& turn, float& throttle) const {
+  turn = 0;
+  throttle = 0;
+  const Object* p = player();
+  const Object* q = prisoner.get();
+  if (!p || !q) return;
+  Vec3 to = q->transform().position() - p->transform().position();
+  to.y = 0;
+  if (to.length() < 1e-3f) return;
+  Vec3 f = p->transform().forward();
+  f.y = 0;
+  if (f.length() < 1e-3f) f = {0, 0, 1};
+  // Signed angle from the heading to the prisoner, right positive (y up, left-handed).
+  const float cross = f.z * to.x - f.x * to.z;
+  const float dot = f.x * to.x + f.z * to.z;
+  const float angle = std::atan2(cross, dot) * 57.29578f;
+  turn = std::clamp(angle / 25.0f, -1.0f, 1.0f);
+  throttle = std::abs(angle) > 70 ? 0.35f : 1.0f;
+}
+
+void StealthDirector::autoplay() {
+  auto* inputs = engine().service<InputService>();
+  if (!inputs) return;
+  float turn = 0, throttle = 0;
+  chase(turn, throttle);
+  steering_ = true;
+  inputs->input().setVirtualAxis("Horizontal", turn);
+  inputs->input().setVirtualAxis("Vertical", throttle);
+}
+
+}  // namespace cc

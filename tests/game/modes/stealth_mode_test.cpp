@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/ads/ads_service.hpp"
+#include "engine/ads/scripted_ad_sdk.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/modules.hpp"
+#include "engine/nav/nav_agent.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/store/store.hpp"
+#include "game/game_types.hpp"
+#include "game/level/game_controler.hpp"
+#include "game/modes/stealth/flee_route.hpp"
+#include "game/modes/stealth/prisoner_patroling.hpp"
+#include "game/modes/stealth/stealth_director.hpp"
+
+namespace cc::test {
+namespace {
+
+constexpr int kStealthScene = 12;
+
+class StealthModeTest : public ::testing::Test {
+ protected:
+  StealthModeTest() {
+    resetGameStatics();
+    engine = createEngine();
+    installGame(*engine);
+    engine->platform().setLaunchUrls(false);
+    engine->service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
+  }
+  ~StealthModeTest() override {
+    engine.reset();
+    resetGameStatics();
+  }
+  void open(int level) {
+    engine->store().setInt("currentLevel", level);
+    ASSERT_EQ(engine->scenes().loadNow(kStealthScene), "");
+    frames(1);
+    gc().hidegamestory();
+    frames(1);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->frame(1.0f / 60);
+  }
+  void advance(double s) { frames(static_cast<int>(std::ceil(s * 60))); }
+  gameControler& gc() { return *gameControler::Instance.get(); }
+  StealthDirector& director() { return *StealthDirector::Instance.get(); }
+  Object& obj(const char* path) { return *engine->find(path); }
+  bool lossShown() { return engine->store().getInt("levelRestarted") == 2; }
+
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_F(StealthModeTest, APrisonerNobodyChasesRunsHisRouteOutOfTheGateAndTheLevelIsLostSixSecondsLater) {
+  open(1);
+  auto& run = *obj("Prisoner").getComponent<fleeRoute>();
+  for (int i = 0; i < 60 * 60 && !gc().gameOver; ++i) frames(1);
+  ASSERT_TRUE(gc().gameOver);
+  EXPECT_EQ(run.nextPoint(), static_cast<int>(run.route.size()) - 1);
+  EXPECT_GT(obj("Prisoner").transform().position().z, 31);
+  EXPECT_TRUE(obj("Gate/Alarm").activeSelf());
+  advance(5.9);
+  EXPECT_FALSE(lossShown());
+  advance(0.2);
+  EXPECT_TRUE(lossShown());
+  EXPECT_FALSE(gc().gameWin);
+}
+
+TEST_F(StealthModeTest, ReachingThePrisonerWinsAndHisEscapeAfterwardsChangesNothing) {
+  open(1);
+  advance(4);
+  Object& prisoner = obj("Prisoner");
+  ASSERT_TRUE(prisoner.getComponent<fleeRoute>()->fleeing());
+  Object* player = gc().gamePlayer.get();
+  ASSERT_TRUE(player);
+  const Vec3 p = prisoner.transform().position();
+  player->transform().setPosition({p.x + 0.8f, player->transform().position().y, p.z});
+  frames(1);
+  EXPECT_TRUE(director().caught());
+  EXPECT_TRUE(gc().gameWin);
+  EXPECT_TRUE(prisoner.getComponent<fleeRoute>()->stopped());
+  // The gate hears of an escape now and stays quiet.
+  dispatchContact(obj("Gate"), ContactEvent::TriggerEnter, [&] {
+    Contact c;
+    c.other = &prisoner;
+    c.otherRoot = &prisoner;
+    c.otherBody = &prisoner;
+    return c;
+  }());
+  EXPECT_FALSE(gc().gameOver);
+  EXPECT_FALSE(obj("Gate/Alarm").activeSelf());
+  advance(3.1);
+  EXPECT_TRUE(gc().popUpActive(PopUp::LevelComplete) || gc().popUpActive(PopUp::LastLevelComplete));
+}
+
+TEST_F(StealthModeTest, TheLevelTableSetsRouteCompanionGuardsAndCars) {
+  open(3);
+  EXPECT_EQ(director().levelNumber(), 3);
+  EXPECT_TRUE(obj("Companion").activeSelf());
+  EXPECT_TRUE(obj("Guards/Guard2").activeSelf());
+  EXPECT_FALSE(obj("Guards/Guard3").activeSelf());
+  const auto& route = obj("Prisoner").getComponent<fleeRoute>()->route;
+  ASSERT_EQ(route.size(), 4u);
+  EXPECT_FLOAT_EQ(route[0].x, -24);
+  // The guards walk their rounds.
+  auto& guard = *obj("Guards/Guard1").getComponent<prisonerPatroling>();
+  const Vec3 before = obj("Guards/Guard1").transform().position();
+  advance(3);
+  EXPECT_GT((obj("Guards/Guard1").transform().position() - before).length(), 2);
+  EXPECT_NE(guard.destPoint, guard.lastPoint);
+
+  open(1);
+  EXPECT_FALSE(obj("Companion").activeSelf());
+}
+
+}  // namespace
+}  // namespace cc::test
