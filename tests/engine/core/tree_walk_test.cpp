@@ -28,9 +28,10 @@ class OnDisableProbe : public Behaviour {
 };
 
 struct TreeWalk : ::testing::Test {
+  // Declared before the engine: the engine's teardown still reports into it.
+  std::vector<std::string> destroyed;
   Engine engine;
   Object* parent = nullptr;
-  std::vector<std::string> destroyed;
 
   TreeWalk() {
     engine.registry().add<OnDisableProbe>("OnDisableProbe");
