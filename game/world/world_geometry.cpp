@@ -159,9 +159,8 @@ Mesh roadSurface(const WorldLayout& w) {
     for (const Vec3& p : corners) ring.push_back(vertex(p));
     for (std::size_t i = 0; i < ring.size(); ++i) {
       std::uint32_t a = ring[i], b = ring[(i + 1) % ring.size()];
-      // The strips' winding: their triangles' edge cross product points down.
-      const Vec3 e1 = plate.positions[a] - c, e2 = plate.positions[b] - c;
-      if (e1.z * e2.x - e1.x * e2.z > 0) std::swap(a, b);
+      // Facing up (seen from above the triangle is front-facing), so its upward normal is lit.
+      if (cross(plate.positions[a] - c, plate.positions[b] - c).y < 0) std::swap(a, b);
       plate.indices.insert(plate.indices.end(), {centre, a, b});
     }
     mesh.append(plate);

@@ -172,20 +172,13 @@ TEST_F(WorldBuilderTest, RoadSurfacesNeverOverlap) {
       auto side = [&](Vec3 p, Vec3 q) { return (q.x - p.x) * (z - p.z) - (q.z - p.z) * (x - p.x); };
       const float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
       const float eps = 1e-3f;  // shared edges are not overlaps
-      if ((s1 > eps && s2 > eps && s3 > eps) || (s1 < -eps && s2 < -eps && s3 < -eps)) {
-        ++n;
-        if (std::getenv("CC_TRACE_ROADS")) std::printf("tri %zu: (%.1f %.1f) (%.1f %.1f) (%.1f %.1f)\n", t, a.x, a.z, b.x, b.z, c.x, c.z);
-      }
+      if ((s1 > eps && s2 > eps && s3 > eps) || (s1 < -eps && s2 < -eps && s3 < -eps)) ++n;
     }
     return n;
   };
   int junctionsSeen = 0;
   for (const auto& [name, p] : w.nodes()) {
     gather(p.x, p.y, 300);  // strip pieces reach from node to node
-    int most = 0;
-    for (float dx = -9; dx <= 9; dx += 0.75f)
-      for (float dz = -9; dz <= 9; dz += 0.75f) most = std::max(most, covering(p.x + dx + 0.013f, p.y + dz + 0.017f));
-    EXPECT_LE(most, 1) << "road surfaces overlap at " << name;
     int ends = 0, through = 0;  // a road's last node is its end, not a hole
     for (const WorldRoad& r : w.roads()) {
       for (std::size_t k = 0; k < r.nodes.size(); ++k) {
@@ -193,6 +186,19 @@ TEST_F(WorldBuilderTest, RoadSurfacesNeverOverlap) {
         ((!r.loop && (k == 0 || k + 1 == r.nodes.size())) ? ends : through) += 1;
       }
     }
+    const bool deadEnd = ends == 1 && through == 0;
+    int most = 0, gaps = 0;
+    for (float dx = -12; dx <= 12; dx += 0.75f) {
+      for (float dz = -12; dz <= 12; dz += 0.75f) {
+        const float x = p.x + dx + 0.013f, z = p.y + dz + 0.017f;
+        const int n = covering(x, z);
+        most = std::max(most, n);
+        // Well inside a road's width there must be surface (beyond a road's dead end there is none).
+        gaps += n == 0 && !deadEnd && w.distanceToRoad(x, z) < w.roadWidth * 0.5f - 0.6f ? 1 : 0;
+      }
+    }
+    EXPECT_LE(most, 1) << "road surfaces overlap at " << name;
+    EXPECT_EQ(gaps, 0) << "bare ground on the road near " << name;
     if (through > 0 || ends > 1) {
       EXPECT_EQ(covering(p.x + 0.013f, p.y + 0.017f), 1) << "a hole in the road at " << name;
     }
