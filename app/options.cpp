@@ -30,6 +30,7 @@ const char* usageText() {
          "  --autopilot            the truck drives itself along the level's route\n"
          "  --speeding             with the autopilot: ignore the speed limit\n"
          "  --profile-frames N     headless: play --level with the autopilot for N frames, print figures\n"
+         "  --profile-handling     headless: tap the steering, lift off and brake in every garage truck, print figures\n"
          "Values go as \"--opt value\" or \"--opt=value\"; \"--\" ends the options.\n";
 }
 
@@ -77,6 +78,7 @@ std::vector<Option> optionTable(AppOptions& o) {
       {"--ad-test-panel", set(o.adTestPanel), {}},
       {"--autopilot", set(o.autopilot), {}},
       {"--speeding", set(o.speeding), {}},
+      {"--profile-handling", set(o.profileHandling), {}},
       {"--profile-frames", {}, number(1, 100000000, "needs a whole number", [&o](long long n) { o.profileFrames = static_cast<int>(n); })},
       {"--level", {}, number(1, 999, "needs a level from 1 to 999", [&o](long long n) { o.level = static_cast<int>(n); })},
       {"--scene", {}, number(0, 1000, "needs a scene number", [&o](long long n) { o.scene = static_cast<int>(n); })},

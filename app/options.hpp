@@ -27,6 +27,7 @@ struct AppOptions {
   bool autopilot = false;
   bool speeding = false;
   int profileFrames = -1;
+  bool profileHandling = false;
   int level = 0;
   int scene = 0;
   int frames = -1;  // frames to run before quitting (-1: headless demo default, or no limit)

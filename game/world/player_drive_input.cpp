@@ -35,9 +35,7 @@ void DriveButton::onDisable() {
 
 void PlayerDriveInput::update() {
   gameControler* gc = gameControler::Instance.get();
-  VehicleController* vc = gc ? gc->TruckScipt.get() : nullptr;
-  if (!vc) return;
-
+  if (!gc || !gc->TruckScipt.get()) return;
   // Show the controls of the chosen scheme (on the desktop, once a finger has been seen).
   const auto* mc = engine().service<MobileControls>();
   const auto* inputService = engine().service<InputService>();
@@ -49,6 +47,14 @@ void PlayerDriveInput::update() {
     if (Object* w = scene().findByName("Wheel", true)) w->setActive(scheme == static_cast<int>(MobileControls::Scheme::SteeringWheel));
     if (Object* p = scene().findByName("Pedals", true)) p->setActive(onScreen);
   }
+}
+
+// Read in the physics step itself: the input of this frame reaches the truck in this frame's
+// step rather than the next one's.
+void PlayerDriveInput::fixedUpdate() {
+  gameControler* gc = gameControler::Instance.get();
+  VehicleController* vc = gc ? gc->TruckScipt.get() : nullptr;
+  if (!vc) return;
 
   float throttle = 0, brake = 0, steerTarget = 0;
   bool wheelHeld = false;
@@ -76,11 +82,12 @@ void PlayerDriveInput::update() {
       wheel = b->wheel();
     }
   }
-  const float dt = engine().clock().deltaTime;
+  const float dt = engine().clock().fixedDeltaTime;
   if (wheelHeld) {
     steer_ = wheel;
   } else {
-    const float step = steerRate * dt;
+    const bool letGo = std::fabs(steerTarget) < std::fabs(steer_) || steerTarget * steer_ < 0;
+    const float step = (letGo ? returnRate : steerRate) * dt;
     steer_ += std::clamp(steerTarget - steer_, -step, step);
   }
   if (throttle == lastThrottle_ && brake == lastBrake_ && std::fabs(steer_ - lastSteer_) < 1e-4f) return;
@@ -93,7 +100,8 @@ void PlayerDriveInput::update() {
 void PlayerDriveInput::registerTypes(Registry& reg) {
   reg.add<DriveButton>("DriveButton").field("action", &DriveButton::action).field("wheelTravel", &DriveButton::wheelTravel)
       .readOnly("held", [](const DriveButton& b) { return b.held(); });
-  reg.add<PlayerDriveInput>("PlayerDriveInput").field("steerRate", &PlayerDriveInput::steerRate);
+  reg.add<PlayerDriveInput>("PlayerDriveInput").field("steerRate", &PlayerDriveInput::steerRate)
+      .field("returnRate", &PlayerDriveInput::returnRate);
 }
 
 }  // namespace cc

@@ -33,9 +33,12 @@ class DriveButton : public Behaviour {
 
 class PlayerDriveInput : public Behaviour {
  public:
-  float steerRate = 3;  // keyboard steering builds up over a third of a second
+  // Keyboard steering builds up over about a tenth of a second and lets go faster still, so
+  // a tap turns while it is held and the wheel is straight again just after.
+  float steerRate = 10, returnRate = 25;
 
   void update() override;
+  void fixedUpdate() override;
 
   static void registerTypes(Registry& reg);
 
