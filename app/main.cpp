@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
   }
   if (!window) return runDemo(*engine, opts);
   if (opts.level > 0) engine->store().setInt("currentLevel", opts.level);
-  if (auto err = engine->scenes().loadNow(opts.scene); !err.empty()) {
+  if (auto err = engine->scenes().loadNow(opts.startScene()); !err.empty()) {
     std::fprintf(stderr, "cargochase: %s\n", err.c_str());
     return 1;
   }

@@ -7,6 +7,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input_service.hpp"
+#include "engine/vehicle/chase_camera.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/frontend/mobile_controls.hpp"
 #include "game/level/game_controler.hpp"
@@ -36,6 +37,10 @@ void DriveButton::onDisable() {
 void PlayerDriveInput::update() {
   gameControler* gc = gameControler::Instance.get();
   if (!gc || !gc->TruckScipt.get()) return;
+  const auto* keys = engine().service<InputService>();
+  if (keys && keys->input().getKeyDown("c")) {
+    if (ChaseCamera* cam = gc->playerData.playerCam.get()) cam->toggleView();
+  }
   // Show the controls of the chosen scheme (on the desktop, once a finger has been seen).
   const auto* mc = engine().service<MobileControls>();
   const auto* inputService = engine().service<InputService>();

@@ -1,7 +1,7 @@
 #pragma once
-// The player's driving controls: the keyboard (arrows or WASD, space to brake) and the on-screen
-// controls of both schemes (left and right buttons or a steering wheel, gas and brake pedals),
-// fed to the player's truck. Input is written only when it changes, so a truck driven by
+// The player's driving controls: the keyboard (arrows or WASD, space to brake, C for the near or
+// far camera view) and the on-screen controls of both schemes (left and right buttons or a
+// steering wheel, gas and brake pedals), fed to the player's truck. Input is written only when it changes, so a truck driven by
 // automation or the autopilot is not fought over.
 #include <string>
 
