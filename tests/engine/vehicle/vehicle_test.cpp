@@ -107,34 +107,36 @@ void cruise(VehicleTrack& t, Vehicle& v, float kmh) {
   t.run(0.5f);
 }
 
+// A 0.3 s full-lock tap at 35 km/h: the heading change at release and 3 s later.
+struct Tap {
+  float atRelease, atRest;
+};
+Tap tap(VehicleTrack& t, Vehicle& v) {
+  cruise(t, v, 35);
+  const float h0 = headingDeg(v);
+  v.setInput(0.3f, 1);
+  t.run(0.3f);
+  const float atRelease = headingDeg(v) - h0;
+  v.setInput(0.3f, 0);
+  t.run(3);
+  return {atRelease, headingDeg(v) - h0};
+}
+
 TEST_F(VehicleTrack, TruckTurnsWhileTheWheelIsTurnedAndStopsTurningWhenItStraightens) {
   auto truck = make(vehicles::truck());
-  cruise(*this, *truck, 35);
-  const float h0 = headingDeg(*truck);
-  truck->setInput(0.3f, 1);
-  run(0.3f);
-  const float atRelease = headingDeg(*truck) - h0;
-  truck->setInput(0.3f, 0);
-  run(3);
-  const float atRest = headingDeg(*truck) - h0;
-  EXPECT_GT(atRest, 4);
-  EXPECT_GE(atRelease, 0.75f * atRest);
-  const float later = headingDeg(*truck) - h0;
+  const Tap a = tap(*this, *truck);
+  EXPECT_GT(a.atRest, 4);
+  EXPECT_GE(a.atRelease, 0.75f * a.atRest);
+  const float later = headingDeg(*truck);
   run(2);
-  EXPECT_NEAR(headingDeg(*truck) - h0, later, 0.2f) << "runs straight again";
+  EXPECT_NEAR(headingDeg(*truck), later, 0.2f) << "runs straight again";
 
   // Without the yaw assist the same tap turns on long after the wheel is straight.
   VehicleSettings loose = vehicles::truck();
   loose.yawAssist = 0;
   auto plain = make(loose, {20, 0, 0});
-  cruise(*this, *plain, 35);
-  const float p0 = headingDeg(*plain);
-  plain->setInput(0.3f, 1);
-  run(0.3f);
-  const float plainRelease = headingDeg(*plain) - p0;
-  plain->setInput(0.3f, 0);
-  run(3);
-  EXPECT_LT(plainRelease / (headingDeg(*plain) - p0), atRelease / atRest - 0.05f);
+  const Tap b = tap(*this, *plain);
+  EXPECT_LT(b.atRelease / b.atRest, a.atRelease / a.atRest - 0.05f);
 }
 
 TEST_F(VehicleTrack, LiftingOffSlowsTheTruckButNeverHoldsItOrPullsItBack) {
