@@ -12,6 +12,7 @@
 #include "game/fx/follow_rotation.hpp"
 #include "game/fx/fx_types.hpp"
 #include "game/fx/hide_self.hpp"
+#include "game/fx/hide_while_shown.hpp"
 #include "game/fx/intro_camera.hpp"
 #include "game/fx/left_arrow_effect.hpp"
 #include "game/fx/loop_rotate.hpp"
@@ -68,6 +69,7 @@ void registerFxTypes(Registry& reg) {
   ValidateObjects::registerType(reg);
   registerMarkerBehaviours(reg);
   IntroCamera::registerType(reg);
+  HideWhileShown::registerType(reg);
 }
 
 void resetFxStatics() { SlideEffect::isSlideEffectDone = true; }

@@ -13,7 +13,14 @@ void UIopacityHandler::start() {
   fadingObject = object().getComponent<Image>();
   if (!fadingObject) fadingObject = object().getComponent<Graphic>();
   if (!fadingObject) engine().log().error("UIopacityHandler on \"" + object().path() + "\": no image or text to pulse", "fx");
-  startRoutine(uiFadeIn());
+  pulse_ = startRoutine(uiFadeIn());
+}
+
+void UIopacityHandler::onEnable() {
+  if (!started()) return;
+  stopRoutine(pulse_);
+  fade = false;
+  pulse_ = startRoutine(uiFadeIn());
 }
 
 Routine UIopacityHandler::uiFadeIn() {
@@ -21,7 +28,7 @@ Routine UIopacityHandler::uiFadeIn() {
   fade = true;
   co_await waitSeconds(1);
   fade = false;
-  startRoutine(uiFadeIn());
+  pulse_ = startRoutine(uiFadeIn());
 }
 
 void UIopacityHandler::update() {

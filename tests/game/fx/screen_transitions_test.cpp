@@ -166,6 +166,15 @@ TEST_F(ScreenTransitions, AHintPulsesBetweenOpaqueAndItsLowAlphaEverySecond) {
   frames(120);
   EXPECT_TRUE(pulse.fade);
   EXPECT_FLOAT_EQ(img.tint().alpha(), held);
+  // Hidden and shown again (which ends its routines), it takes up the pulse from the low alpha.
+  engine->setTimeScale(1);
+  o.setActive(false);
+  o.setActive(true);
+  EXPECT_FALSE(pulse.fade);
+  frames(63);
+  EXPECT_TRUE(pulse.fade);
+  frames(60);
+  EXPECT_FALSE(pulse.fade);
 }
 
 TEST_F(ScreenTransitions, TheAnimatorFadeTurnsInOnAfterTwoSecondsAndHidesAfterFour) {
