@@ -209,7 +209,17 @@ Mesh MeshBuilder::roadStrip(const std::vector<Vec3>& pts, float width, float uvR
     d.y = 0;
     d = d.normalized();
     if (d.sqrLength() == 0) d = {0, 0, 1};
-    const Vec3 right{d.z, 0, -d.x};
+    // At a bend the joint is widened by the mitre, so both edges keep the full width and the
+    // outside of the bend has no notch (capped for hairpins).
+    Vec3 in = p - prev, out = next - p;
+    in.y = out.y = 0;
+    float mitre = 1;
+    if (in.sqrLength() > 0 && out.sqrLength() > 0) {
+      const Vec3 bisector = in.normalized() + out.normalized();
+      if (bisector.sqrLength() > 1e-6f) d = bisector.normalized();
+      mitre = 1 / std::max(0.5f, dot(in.normalized(), d));
+    }
+    const Vec3 right = Vec3{d.z, 0, -d.x} * mitre;
     if (i > 0) along += distance(pts[(i - 1) % n], p);
     const float v = along / uvRepeat;
     addVertex(m, p - right * hw, {0, 1, 0}, {0, v});

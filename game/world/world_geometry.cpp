@@ -141,7 +141,7 @@ Mesh roadSurface(const WorldLayout& w) {
       const int extra = static_cast<int>(gap / (0.55f * kPi));
       for (int k = 1; k <= extra; ++k) {
         const float t = a + gap * static_cast<float>(k) / static_cast<float>(extra + 1);
-        ringPts.push_back(c + Vec3{std::sin(t), 0, std::cos(t)} * (hw * 1.4142f));
+        ringPts.push_back(c + Vec3{std::sin(t), 0, std::cos(t)} * std::sqrt(d * d + hw * hw));
       }
     }
     corners = ringPts;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/mesh_builder.hpp"
 
 namespace cc {
@@ -89,6 +91,8 @@ TEST(RenderMeshBuilder, RoadStripFollowsPolylineAtWidth) {
   EXPECT_NEAR(distance(road.positions[0], road.positions[1]), 6.0f, 1e-4f);
   EXPECT_NEAR(road.positions[0].x, -3.0f, 1e-4f);  // left of the direction of travel
   EXPECT_NEAR(road.uvs[2].y, 2.0f, 1e-4f);         // 10 m at 5 m per repeat
+  // The 45 degree bend keeps the full width on both legs: the joint is mitred, not pinched.
+  EXPECT_NEAR(distance(road.positions[2], road.positions[3]), 6.0f / std::cos(22.5f * kDeg2Rad), 1e-3f);
   for (const Vec3& n : road.normals) EXPECT_GT(n.y, 0.9f);
   for (size_t t = 0; t < road.triangleCount(); ++t) {
     const Vec3 a = road.positions[road.indices[t * 3]];

@@ -165,7 +165,8 @@ TEST_F(WorldBuilderTest, RoadSurfacesNeverOverlap) {
       }
     }
   };
-  auto covering = [&](float x, float z) {
+  // Triangles holding the point: strictly inside (overlaps), or inside or on an edge (gaps).
+  auto covering = [&](float x, float z, bool withEdges = false) {
     int n = 0;
     for (std::size_t t : near) {
       const Vec3 a = mesh->positions[mesh->indices[t]], b = mesh->positions[mesh->indices[t + 1]], c = mesh->positions[mesh->indices[t + 2]];
@@ -173,6 +174,7 @@ TEST_F(WorldBuilderTest, RoadSurfacesNeverOverlap) {
       const float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
       const float eps = 1e-3f;  // shared edges are not overlaps
       if ((s1 > eps && s2 > eps && s3 > eps) || (s1 < -eps && s2 < -eps && s3 < -eps)) ++n;
+      else if (withEdges && ((s1 >= -eps && s2 >= -eps && s3 >= -eps) || (s1 <= eps && s2 <= eps && s3 <= eps))) ++n;
     }
     return n;
   };
@@ -187,18 +189,18 @@ TEST_F(WorldBuilderTest, RoadSurfacesNeverOverlap) {
       }
     }
     const bool deadEnd = ends == 1 && through == 0;
-    int most = 0, gaps = 0;
+    int most = 0;
     for (float dx = -12; dx <= 12; dx += 0.75f) {
       for (float dz = -12; dz <= 12; dz += 0.75f) {
         const float x = p.x + dx + 0.013f, z = p.y + dz + 0.017f;
         const int n = covering(x, z);
         most = std::max(most, n);
         // Well inside a road's width there must be surface (beyond a road's dead end there is none).
-        gaps += n == 0 && !deadEnd && w.distanceToRoad(x, z) < w.roadWidth * 0.5f - 0.6f ? 1 : 0;
+        const bool gap = n == 0 && !deadEnd && w.distanceToRoad(x, z) < w.roadWidth * 0.5f - 0.6f && covering(x, z, true) == 0;
+        if (gap) ADD_FAILURE() << "bare ground at (" << x << ", " << z << ") near " << name;
       }
     }
     EXPECT_LE(most, 1) << "road surfaces overlap at " << name;
-    EXPECT_EQ(gaps, 0) << "bare ground on the road near " << name;
     if (through > 0 || ends > 1) {
       EXPECT_EQ(covering(p.x + 0.013f, p.y + 0.017f), 1) << "a hole in the road at " << name;
     }
