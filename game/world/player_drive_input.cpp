@@ -9,6 +9,7 @@
 #include "engine/input/input_service.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/frontend/mobile_controls.hpp"
+#include "game/input/calibration_input.hpp"
 #include "game/level/game_controler.hpp"
 
 namespace cc {
@@ -33,22 +34,40 @@ void DriveButton::onDisable() {
   wheel_ = 0;
 }
 
+void PlayerDriveInput::showScheme() {
+  // Show the controls of the chosen scheme (on the desktop, once a finger has been seen); the
+  // tilt scheme's calibrate button shows either way, as the keypad and controllers tilt too.
+  const auto* mc = engine().service<MobileControls>();
+  const auto* inputService = engine().service<InputService>();
+  const bool onScreen = !mc || !mc->desktop || (inputService && inputService->input().touchSeen());
+  const MobileControls::Scheme chosen = mc ? mc->scheme : MobileControls::Scheme::TouchButtons;
+  const int scheme = onScreen ? static_cast<int>(chosen) : -1;
+  const int tilt = chosen == MobileControls::Scheme::Tilt ? 1 : 0;
+  if (scheme == shownScheme_ && tilt == shownTilt_) return;
+  shownScheme_ = scheme;
+  shownTilt_ = tilt;
+  if (Object* b = scene().findByName("Buttons", true)) b->setActive(scheme == static_cast<int>(MobileControls::Scheme::TouchButtons));
+  if (Object* w = scene().findByName("Wheel", true)) w->setActive(scheme == static_cast<int>(MobileControls::Scheme::SteeringWheel));
+  if (Object* p = scene().findByName("Pedals", true)) p->setActive(onScreen);
+  if (Object* t = scene().findByName("TiltControls", true)) {
+    t->setActive(tilt == 1);
+    tilt_ = t->getComponent<calibrationInput>();
+  }
+}
+
+bool PlayerDriveInput::tiltSteer(float& steer) {
+  if (shownTilt_ != 1) return false;
+  calibrationInput* c = tilt_.get();
+  if (!c || !c->isActiveAndEnabled() || tiltFullLock <= 0) return false;
+  steer = std::clamp(c->axisValue / tiltFullLock, -1.0f, 1.0f);
+  return true;
+}
+
 void PlayerDriveInput::update() {
   gameControler* gc = gameControler::Instance.get();
   VehicleController* vc = gc ? gc->TruckScipt.get() : nullptr;
   if (!vc) return;
-
-  // Show the controls of the chosen scheme (on the desktop, once a finger has been seen).
-  const auto* mc = engine().service<MobileControls>();
-  const auto* inputService = engine().service<InputService>();
-  const bool onScreen = !mc || !mc->desktop || (inputService && inputService->input().touchSeen());
-  const int scheme = onScreen ? static_cast<int>(mc ? mc->scheme : MobileControls::Scheme::TouchButtons) : -1;
-  if (scheme != shownScheme_) {
-    shownScheme_ = scheme;
-    if (Object* b = scene().findByName("Buttons", true)) b->setActive(scheme == static_cast<int>(MobileControls::Scheme::TouchButtons));
-    if (Object* w = scene().findByName("Wheel", true)) w->setActive(scheme == static_cast<int>(MobileControls::Scheme::SteeringWheel));
-    if (Object* p = scene().findByName("Pedals", true)) p->setActive(onScreen);
-  }
+  showScheme();
 
   float throttle = 0, brake = 0, steerTarget = 0;
   bool wheelHeld = false;
@@ -77,8 +96,11 @@ void PlayerDriveInput::update() {
     }
   }
   const float dt = engine().clock().deltaTime;
+  float tilt = 0;
   if (wheelHeld) {
     steer_ = wheel;
+  } else if (steerTarget == 0 && tiltSteer(tilt)) {
+    steer_ = tilt;  // keys and sticks win while they steer
   } else {
     const float step = steerRate * dt;
     steer_ += std::clamp(steerTarget - steer_, -step, step);
@@ -93,7 +115,9 @@ void PlayerDriveInput::update() {
 void PlayerDriveInput::registerTypes(Registry& reg) {
   reg.add<DriveButton>("DriveButton").field("action", &DriveButton::action).field("wheelTravel", &DriveButton::wheelTravel)
       .readOnly("held", [](const DriveButton& b) { return b.held(); });
-  reg.add<PlayerDriveInput>("PlayerDriveInput").field("steerRate", &PlayerDriveInput::steerRate);
+  reg.add<PlayerDriveInput>("PlayerDriveInput")
+      .field("steerRate", &PlayerDriveInput::steerRate)
+      .field("tiltFullLock", &PlayerDriveInput::tiltFullLock);
 }
 
 }  // namespace cc
