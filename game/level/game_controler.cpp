@@ -199,8 +199,8 @@ void gameControler::start() {
   countdown.stop();
   hideControls();
   GameStory();
-  // The scheme buttons show the scheme chosen on the menu (or last in a level).
-  if (const auto* controls = engine().service<MobileControls>()) showSchemeLooks(controls->scheme);
+  // The scheme buttons show the scheme chosen on the menu (or last in a level), at their laid-out size.
+  if (const auto* controls = engine().service<MobileControls>()) showSchemeLooks(controls->scheme, false);
 
   Store& store = engine().store();
   if (store.getInt(gameConstants::rateText) == 0) store.setInt(gameConstants::rateText, 1);
@@ -333,10 +333,10 @@ void gameControler::setSteerController(int num) {
                                                                             : MobileControls::Scheme::SteeringWheel;
   engine().store().setInt(gameConstants::controllerType, num == 1 || num == MobileControls::kTiltType ? num : 2);
   MobileControls::of(engine()).scheme = scheme;
-  showSchemeLooks(scheme);
+  showSchemeLooks(scheme, true);
 }
 
-void gameControler::showSchemeLooks(MobileControls::Scheme scheme) {
+void gameControler::showSchemeLooks(MobileControls::Scheme scheme, bool nativeSize) {
   Image* button = playerData.buttonImage.get();
   Image* steer = playerData.steerImage.get();
   Image* tilt = playerData.tiltImage.get();
@@ -344,6 +344,7 @@ void gameControler::showSchemeLooks(MobileControls::Scheme scheme) {
   if (button) button->sprite = playerData.buttonOnOffSprite[scheme == S::TouchButtons ? 0 : 1];
   if (steer) steer->sprite = playerData.steerOnOffSprite[scheme == S::SteeringWheel ? 0 : 1];
   if (tilt) tilt->sprite = playerData.steerOnOffSprite[scheme == S::Tilt ? 0 : 1];
+  if (!nativeSize) return;
   if (button) button->setNativeSize();
   if (steer) steer->setNativeSize();
   if (tilt) tilt->setNativeSize();

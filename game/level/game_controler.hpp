@@ -236,7 +236,7 @@ class gameControler : public Behaviour {
   static void registerType(Registry& reg);
 
  private:
-  void showSchemeLooks(MobileControls::Scheme scheme);
+  void showSchemeLooks(MobileControls::Scheme scheme, bool nativeSize);
   void policeCheck();
   void countdownStep();
   void offerFuelWhenLow();

@@ -40,7 +40,15 @@ void PlayerDriveInput::showScheme() {
   const auto* mc = engine().service<MobileControls>();
   const auto* inputService = engine().service<InputService>();
   const bool onScreen = !mc || !mc->desktop || (inputService && inputService->input().touchSeen());
-  const MobileControls::Scheme chosen = mc ? mc->scheme : MobileControls::Scheme::TouchButtons;
+  MobileControls::Scheme chosen = mc ? mc->scheme : MobileControls::Scheme::TouchButtons;
+  if (!tiltLookedUp_) {
+    tiltLookedUp_ = true;
+    tiltControls_ = scene().findByName("TiltControls", true);
+  }
+  Object* tiltControls = tiltControls_.get();
+  // A HUD without the tilt controls steers with the buttons instead.
+  const bool tiltHere = tiltControls && tiltControls->getComponent<calibrationInput>();
+  if (chosen == MobileControls::Scheme::Tilt && !tiltHere) chosen = MobileControls::Scheme::TouchButtons;
   const int scheme = onScreen ? static_cast<int>(chosen) : -1;
   const int tilt = chosen == MobileControls::Scheme::Tilt ? 1 : 0;
   if (scheme == shownScheme_ && tilt == shownTilt_) return;
@@ -49,9 +57,9 @@ void PlayerDriveInput::showScheme() {
   if (Object* b = scene().findByName("Buttons", true)) b->setActive(scheme == static_cast<int>(MobileControls::Scheme::TouchButtons));
   if (Object* w = scene().findByName("Wheel", true)) w->setActive(scheme == static_cast<int>(MobileControls::Scheme::SteeringWheel));
   if (Object* p = scene().findByName("Pedals", true)) p->setActive(onScreen);
-  if (Object* t = scene().findByName("TiltControls", true)) {
-    t->setActive(tilt == 1);
-    tilt_ = t->getComponent<calibrationInput>();
+  if (tiltControls) {
+    tiltControls->setActive(tilt == 1);
+    tilt_ = tiltControls->getComponent<calibrationInput>();
   }
 }
 

@@ -53,6 +53,8 @@ class PlayerDriveInput : public Behaviour {
   int shownScheme_ = -2;  // -1: none shown
   int shownTilt_ = -1;
   Ref<calibrationInput> tilt_;
+  Ref<Object> tiltControls_;
+  bool tiltLookedUp_ = false;
 };
 
 }  // namespace cc

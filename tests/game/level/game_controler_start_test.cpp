@@ -203,7 +203,11 @@ TEST_F(LevelStartTest, AgentIsSwitchedOnFiveSecondsAfterTheStart) {
 }
 
 TEST_F(LevelStartTest, SteerControllerSwitchesSchemeAndSprites) {
+  MobileControls::of(*engine).scheme = MobileControls::Scheme::SteeringWheel;  // chosen on the menu
   openLevel(2);
+  EXPECT_EQ(at("Canvas/Controls/SteerButton").getComponent<Image>()->sprite, "ui/panel") << "the level opens showing the chosen scheme";
+  EXPECT_EQ(at("Canvas/Controls/TouchButton").getComponent<Image>()->sprite, "ui/circle");
+  gc().setSteerController(1);
   gc().setSteerController(2);
   EXPECT_EQ(store().getInt("controllerType"), 2);
   EXPECT_EQ(at("Canvas/Controls/SteerButton").getComponent<Image>()->sprite, "ui/panel");

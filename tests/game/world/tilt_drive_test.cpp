@@ -84,5 +84,17 @@ TEST_F(TiltDriving, OtherSchemesPutTheCalibrateButtonAwayAndIgnoreTheTilt) {
   EXPECT_NEAR(steer(), 0, 1e-3f);
 }
 
+using TiltElsewhere = WorldFixture;
+
+TEST_F(TiltElsewhere, AHudWithoutTiltControlsShowsTheButtonsInstead) {
+  MobileControls::of(*engine).scheme = MobileControls::Scheme::Tilt;
+  MobileControls::of(*engine).desktop = false;
+  open("racing", 1);
+  frames(3);
+  Object* buttons = engine->findByName("Buttons", true);
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_TRUE(buttons->activeInHierarchy()) << "a touch player keeps a way to steer";
+}
+
 }  // namespace
 }  // namespace cc::test
