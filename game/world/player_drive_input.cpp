@@ -7,32 +7,13 @@
 #include "engine/core/registry.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input_service.hpp"
+#include "engine/vehicle/chase_camera.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/frontend/mobile_controls.hpp"
 #include "game/input/calibration_input.hpp"
 #include "game/level/game_controler.hpp"
 
 namespace cc {
-
-void DriveButton::onPointerDown(const PointerEvent& e) {
-  held_ = true;
-  startX_ = e.position.x;
-  wheel_ = 0;
-}
-
-void DriveButton::onPointerUp(const PointerEvent&) {
-  held_ = false;
-  wheel_ = 0;
-}
-
-void DriveButton::onPointerDrag(const PointerEvent& e) {
-  if (wheelTravel > 0) wheel_ = std::clamp((e.position.x - startX_) / wheelTravel, -1.0f, 1.0f);
-}
-
-void DriveButton::onDisable() {
-  held_ = false;
-  wheel_ = 0;
-}
 
 void PlayerDriveInput::showScheme() {
   // Show the controls of the chosen scheme (on the desktop, once a finger has been seen); the
@@ -73,9 +54,20 @@ bool PlayerDriveInput::tiltSteer(float& steer) {
 
 void PlayerDriveInput::update() {
   gameControler* gc = gameControler::Instance.get();
+  if (!gc || !gc->TruckScipt.get()) return;
+  const auto* keys = engine().service<InputService>();
+  if (keys && keys->input().getKeyDown("c")) {
+    if (ChaseCamera* cam = gc->playerData.playerCam.get()) cam->toggleView();
+  }
+  showScheme();
+}
+
+// Read in the physics step itself: the input of this frame reaches the truck in this frame's
+// step rather than the next one's.
+void PlayerDriveInput::fixedUpdate() {
+  gameControler* gc = gameControler::Instance.get();
   VehicleController* vc = gc ? gc->TruckScipt.get() : nullptr;
   if (!vc) return;
-  showScheme();
 
   float throttle = 0, brake = 0, steerTarget = 0;
   bool wheelHeld = false;
@@ -103,14 +95,15 @@ void PlayerDriveInput::update() {
       wheel = b->wheel();
     }
   }
-  const float dt = engine().clock().deltaTime;
+  const float dt = engine().clock().fixedDeltaTime;
   float tilt = 0;
   if (wheelHeld) {
     steer_ = wheel;
   } else if (steerTarget == 0 && tiltSteer(tilt)) {
     steer_ = tilt;  // keys and sticks win while they steer
   } else {
-    const float step = steerRate * dt;
+    const bool letGo = std::fabs(steerTarget) < std::fabs(steer_) || steerTarget * steer_ < 0;
+    const float step = (letGo ? returnRate : steerRate) * dt;
     steer_ += std::clamp(steerTarget - steer_, -step, step);
   }
   if (throttle == lastThrottle_ && brake == lastBrake_ && std::fabs(steer_ - lastSteer_) < 1e-4f) return;
@@ -121,10 +114,9 @@ void PlayerDriveInput::update() {
 }
 
 void PlayerDriveInput::registerTypes(Registry& reg) {
-  reg.add<DriveButton>("DriveButton").field("action", &DriveButton::action).field("wheelTravel", &DriveButton::wheelTravel)
-      .readOnly("held", [](const DriveButton& b) { return b.held(); });
-  reg.add<PlayerDriveInput>("PlayerDriveInput")
-      .field("steerRate", &PlayerDriveInput::steerRate)
+  DriveButton::registerType(reg);
+  reg.add<PlayerDriveInput>("PlayerDriveInput").field("steerRate", &PlayerDriveInput::steerRate)
+      .field("returnRate", &PlayerDriveInput::returnRate)
       .field("tiltFullLock", &PlayerDriveInput::tiltFullLock);
 }
 

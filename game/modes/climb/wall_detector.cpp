@@ -8,11 +8,11 @@
 #include "engine/store/store.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/platform/platform.hpp"
-#include "game/character/rig_control.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/fx/hide_self.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/level/pose_rig.hpp"
 #include "game/modes/climb/ground_script.hpp"
 #include "game/modes/climb/sound_for_wall_break.hpp"
 #include "game/modes/climb/velocity_limit.hpp"
@@ -83,9 +83,9 @@ void wallDetector::breakHurdle() {
   if (!w) return;
   if (auto* s = w->getComponent<soundForWallBreak>())
     if (AudioSource* a = s->wallBreakSound.get()) a->play();
-  if (w->children().empty()) return;
+  if (w->childCount() == 0) return;
   std::vector<Object*> kids;
-  for (const auto& c : w->children()) kids.push_back(c.get());
+  for (std::size_t i = 0; i < w->childCount(); ++i) kids.push_back(w->child(i));
   for (std::size_t i = 1; i < kids.size(); ++i) {
     if (auto* rb = kids[i]->getComponent<RigidBody>()) {
       rb->setKinematic(false);
@@ -98,7 +98,7 @@ void wallDetector::breakHurdle() {
   kids[0]->setActive(true);
   if (gameControler* gc = gameControler::Instance.get()) {
     if (Animator* a = gc->playerAnimator.get()) a->setBool("jump", true);
-    if (rigControl* r = gc->rigScript.get()) r->ikActive = false;
+    if (PoseRig* r = gc->rigScript.get()) r->setIkActive(false);
   }
   IsObjectHitting = false;
   timeToCollide = 0;
