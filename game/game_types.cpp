@@ -74,6 +74,7 @@ void resetGameStatics() {
   MobAdsNetwork::reset();
   resetFrontendStatics();
   resetPeopleStatics();
+  resetFxStatics();
 }
 
 }  // namespace cc
