@@ -26,6 +26,7 @@
 #include "game/art/app_icon.hpp"
 #include "game/core/game_automation.hpp"
 #include "game/frontend/modes_hub.hpp"
+#include "game/frontend/quality_setting.hpp"
 #include "game/game_types.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
@@ -151,6 +152,8 @@ int main(int argc, char** argv) {
   // Under automation the test decides every advertising event.
   if (opts.automation) mo.adSdk = std::make_unique<cc::ScriptedAdSdk>();
   auto engine = cc::createGameEngine(eo, std::move(mo));
+  // The chosen quality holds from the first frame, also when a run skips the menu.
+  cc::QualitySetting::applyStored(*engine);
 
   // The log file of this run, besides stderr; the last few runs are kept. Lines about the run
   // itself go to the file and stderr only, so the captured log stays the game's own.
@@ -205,7 +208,9 @@ int main(int argc, char** argv) {
   }
   if (!window) return runDemo(*engine, opts);
   if (opts.level > 0) engine->store().setInt("currentLevel", opts.level);
-  if (auto err = engine->scenes().loadNow(opts.scene); !err.empty()) {
+  // A level without a scene is a career level, started directly as without a display.
+  const int firstScene = opts.level > 0 && opts.scene == 0 ? 3 : opts.scene;
+  if (auto err = engine->scenes().loadNow(firstScene); !err.empty()) {
     std::fprintf(stderr, "cargochase: %s\n", err.c_str());
     return 1;
   }

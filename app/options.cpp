@@ -24,7 +24,7 @@ const char* usageText() {
          "  --open-urls            let links open the web browser (default only with a window)\n"
          "  --no-open-urls         never open the web browser\n"
          "  --ad-test-panel        offer the ad test panel on the modes hub\n"
-         "  --scene N              scene number to start in (default 0)\n"
+         "  --scene N              scene number to start in (default 0; 3 with --level)\n"
          "  --frames N             quit after N frames\n"
          "  --level L              level to play (career 1 to 20; a side mode's scene its own levels)\n"
          "  --autopilot            the truck drives itself along the level's route\n"

@@ -136,15 +136,15 @@ std::vector<std::string> Platform::openerArgv(std::string_view address) const {
   return {opener_, std::string(address)};
 }
 
-void Platform::openUrl(std::string_view address) {
+bool Platform::openUrl(std::string_view address) {
   lastUrl_ = address;
   ++urlCount_;
   reapOpeners();
-  if (!launchUrls_) return;
+  if (!launchUrls_) return false;
   if (!acceptableAddress(address)) {
     report("platform: refused to open an address that is not http, https or market, or holds "
            "control characters");
-    return;
+    return false;
   }
   std::vector<std::string> args = openerArgv(address);
   std::vector<char*> argv;
@@ -161,9 +161,10 @@ void Platform::openUrl(std::string_view address) {
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     report("platform: cannot launch " + opener_ + " (" + std::strerror(rc) + ")");
-    return;
+    return false;
   }
   openers_.push_back(pid);
+  return true;
 }
 
 void Platform::reapOpeners() {

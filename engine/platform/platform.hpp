@@ -57,8 +57,9 @@ public:
   void setRumbleHook(std::function<void()> hook) { rumble_ = std::move(hook); }
 
   // Opens the address with the desktop opener; the address is one argv element, never shell
-  // text. Each call is recorded, launched or not.
-  void openUrl(std::string_view address);
+  // text. Each call is recorded, launched or not. False when nothing was launched (launching
+  // off, a refused address, no opener), so the screen can tell the player.
+  bool openUrl(std::string_view address);
   const std::string& lastUrl() const { return lastUrl_; }
   int urlCount() const { return urlCount_; }
   void setLaunchUrls(bool launch) { launchUrls_ = launch; }
@@ -124,8 +125,8 @@ private:
   std::function<void(bool)> screenAwake_;
 
   std::optional<int> memoryOverride_;
-  std::vector<std::string> qualityNames_{"Low", "Medium", "High", "Ultra"};
-  int quality_ = 2;
+  std::vector<std::string> qualityNames_{"Lowest", "Low", "Medium", "High", "Ultra"};
+  int quality_ = 3;
   int targetFrameRate_ = 60;
 
   MessageCallback onMessage_;
