@@ -15,6 +15,7 @@
 #include <cstring>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 extern char** environ;
 
@@ -163,15 +164,26 @@ bool Platform::openUrl(std::string_view address) {
     report("platform: cannot launch " + opener_ + " (" + std::strerror(rc) + ")");
     return false;
   }
-  openers_.push_back(pid);
+  openers_.emplace_back(pid, std::string(address));
   return true;
 }
 
 void Platform::reapOpeners() {
-  std::erase_if(openers_, [](pid_t pid) {
+  std::erase_if(openers_, [this](const std::pair<pid_t, std::string>& o) {
     int status = 0;
-    return waitpid(pid, &status, WNOHANG) != 0;  // exited, or no longer ours to wait for
+    const pid_t r = waitpid(o.first, &status, WNOHANG);
+    if (r == 0) return false;  // still running
+    // Ended: a non-zero exit (the opener found nothing to open it with) is worth telling; a
+    // process no longer ours to wait for is not.
+    const bool failed = r == o.first && ((WIFEXITED(status) && WEXITSTATUS(status) != 0) || WIFSIGNALED(status));
+    if (failed && failedOpens_.size() < 8) failedOpens_.push_back(o.second);
+    return true;
   });
+}
+
+std::vector<std::string> Platform::takeFailedOpens() {
+  reapOpeners();
+  return std::exchange(failedOpens_, {});
 }
 
 void Platform::setKeepScreenAwake(bool awake) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace cc {
@@ -63,6 +64,8 @@ public:
   const std::string& lastUrl() const { return lastUrl_; }
   int urlCount() const { return urlCount_; }
   void setLaunchUrls(bool launch) { launchUrls_ = launch; }
+  // Addresses whose opener has since ended in failure (no browser for them), each once.
+  std::vector<std::string> takeFailedOpens();
   // The desktop opener, looked up in PATH unless it holds a slash.
   void setOpener(std::string program) { opener_ = std::move(program); }
   // The opener's argument vector for an address.
@@ -117,7 +120,8 @@ private:
   int urlCount_ = 0;
   bool launchUrls_ = true;
   std::string opener_ = "xdg-open";
-  std::vector<pid_t> openers_;  // launched openers not yet reaped
+  std::vector<std::pair<pid_t, std::string>> openers_;  // launched openers not yet reaped, with their address
+  std::vector<std::string> failedOpens_;
 
   bool quitRequested_ = false;
   bool focused_ = true;

@@ -7,6 +7,10 @@
 
 namespace cc {
 
+namespace {
+const std::string kNoBrowser = "No browser could open ";
+}  // namespace
+
 void ScreenNotice::show(const std::string& line) {
   if (Text* t = label.get()) t->text = line;
   if (Object* p = panel.get()) p->setActive(true);
@@ -19,6 +23,8 @@ void ScreenNotice::hide() {
 }
 
 void ScreenNotice::update() {
+  // An opener that started but found no browser says so only when it ends.
+  for (const std::string& address : engine().platform().takeFailedOpens()) show(kNoBrowser + address);
   if (showing() && engine().clock().unscaledTime >= shownUntil_) hide();
 }
 
@@ -33,7 +39,7 @@ bool ScreenNotice::post(Engine& engine, const std::string& line) {
 
 bool ScreenNotice::openAddress(Engine& engine, const std::string& address) {
   if (engine.platform().openUrl(address)) return true;
-  post(engine, "No browser could open " + address);
+  post(engine, kNoBrowser + address);
   return false;
 }
 

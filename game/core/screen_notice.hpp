@@ -28,7 +28,8 @@ class ScreenNotice : public Behaviour {
   // Shows the line on the scene's notice; a scene without one logs it instead. False then.
   static bool post(Engine& engine, const std::string& line);
   // Opens the address, or says on the screen that no browser could (with the address, so the
-  // player can type it). Whether a browser was launched.
+  // player can type it); an opener that ends in failure later is told by update(). Whether an
+  // opener was launched.
   static bool openAddress(Engine& engine, const std::string& address);
 
   static void registerType(Registry& reg);

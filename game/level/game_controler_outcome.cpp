@@ -152,6 +152,10 @@ void gameControler::showLossAd() {
 
 void gameControler::pauseGame1() {
   if (gameWin || gamePause || gameOver || timeOver) return;
+  // One panel at a time: the refuel offer (and its no-connection note) is answered first.
+  const Object* offer = playerData.fuelWatchAdPopup.get();
+  const Object* noNet = playerData.noInternetPopup.get();
+  if ((offer && offer->activeSelf()) || (noNet && noNet->activeSelf())) return;
   playButtonSound();
   gamePause = true;
   hideControls();
