@@ -32,9 +32,7 @@ float area(Rect2D r) { return r.w * r.h; }
 bool inside(Rect2D a, Rect2D b, float slack) {
   return a.x >= b.x - slack && a.y >= b.y - slack && a.x + a.w <= b.x + b.w + slack && a.y + a.h <= b.y + b.h + slack;
 }
-bool sameRect(Rect2D a, Rect2D b) {
-  return std::fabs(a.x - b.x) < 1 && std::fabs(a.y - b.y) < 1 && std::fabs(a.w - b.w) < 1 && std::fabs(a.h - b.h) < 1;
-}
+bool sameCorner(Rect2D a, Rect2D b) { return std::fabs(a.x - b.x) < 1 && std::fabs(a.y - b.y) < 1; }
 
 struct LayoutOverlap : WorldFixture {
   FontLibrary fonts;
@@ -76,9 +74,14 @@ struct LayoutOverlap : WorldFixture {
       }
       const Quad2D& q = list.quads()[item.index];
       if (q.color.a >= 0.5f && area(q.rect) >= 0.2f * kW * kH) panels.emplace_back(q.rect, i);
-      for (Button* b : buttons) {
-        const auto* rt = b->object().getComponent<RectTransform>();
-        if (rt && sameRect(placementQuad(rt->placement(), kH).rect, q.rect)) shown.push_back({"button " + b->object().path(), q.rect, i, false});
+      // A button's image: its one quad, or the top-left piece of a sliced one.
+      for (auto it = buttons.begin(); it != buttons.end(); ++it) {
+        const auto* rt = (*it)->object().getComponent<RectTransform>();
+        const Rect2D r = rt ? placementQuad(rt->placement(), kH).rect : Rect2D{};
+        if (!rt || !sameCorner(r, q.rect) || !inside(q.rect, r, 1)) continue;
+        shown.push_back({"button " + (*it)->object().path(), r, i, false});
+        buttons.erase(it);
+        break;
       }
     }
     std::vector<std::string> out;
