@@ -31,6 +31,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/world/autopilot.hpp"
+#include "game/world/handling_check.hpp"
 #include "engine/store/store.hpp"
 
 namespace {
@@ -196,6 +197,21 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (opts.profileHandling) {
+    // One line per garage truck, the first one telling how many there are.
+    int count = 1;
+    for (int truck = 0; truck < count; ++truck) {
+      const cc::HandlingFigures f = cc::runHandlingCheck(*engine, truck, 35, 0.3f, opts.level > 0 ? opts.level : 1);
+      if (!f.error.empty()) {
+        std::fprintf(stderr, "cargochase: %s\n", f.error.c_str());
+        return 1;
+      }
+      count = f.truckCount;
+      std::printf("%s\n", f.toJson().dump().c_str());
+      std::fflush(stdout);
+    }
+    return 0;
+  }
   if (opts.profileFrames > 0) {
     // Scene 0 (the default) means the career scene here: the menu has nothing to profile.
     auto r = cc::runProfile(*engine, opts.profileFrames, opts.level > 0 ? opts.level : 1, opts.speeding, 0, opts.scene > 0 ? opts.scene : 3);
@@ -208,9 +224,7 @@ int main(int argc, char** argv) {
   }
   if (!window) return runDemo(*engine, opts);
   if (opts.level > 0) engine->store().setInt("currentLevel", opts.level);
-  // A level without a scene is a career level, started directly as without a display.
-  const int firstScene = opts.level > 0 && opts.scene == 0 ? 3 : opts.scene;
-  if (auto err = engine->scenes().loadNow(firstScene); !err.empty()) {
+  if (auto err = engine->scenes().loadNow(opts.startScene()); !err.empty()) {
     std::fprintf(stderr, "cargochase: %s\n", err.c_str());
     return 1;
   }

@@ -1,7 +1,7 @@
 #pragma once
-// The player's driving controls: the keyboard (arrows or WASD, space to brake) and the on-screen
-// controls of both schemes (left and right buttons or a steering wheel, gas and brake pedals),
-// fed to the player's truck. Input is written only when it changes, so a truck driven by
+// The player's driving controls: the keyboard (arrows or WASD, space to brake, C for the near or
+// far camera view) and the on-screen controls of both schemes (left and right buttons or a
+// steering wheel, gas and brake pedals), fed to the player's truck. Input is written only when it changes, so a truck driven by
 // automation or the autopilot is not fought over.
 #include <string>
 
@@ -33,9 +33,12 @@ class DriveButton : public Behaviour {
 
 class PlayerDriveInput : public Behaviour {
  public:
-  float steerRate = 3;  // keyboard steering builds up over a third of a second
+  // Keyboard steering builds up over about a tenth of a second and lets go faster still, so
+  // a tap turns while it is held and the wheel is straight again just after.
+  float steerRate = 10, returnRate = 25;
 
   void update() override;
+  void fixedUpdate() override;
 
   static void registerTypes(Registry& reg);
 
