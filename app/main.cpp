@@ -101,6 +101,9 @@ int runDemo(cc::Engine& engine, const cc::AppOptions& opts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Where start-up time goes, logged with the first frame: the loader before main, the window
+  // and its GL context, the engine with the game, the first scene, the first frame.
+  const double atMain = cc::msSinceProcessStart();
   cc::AppOptions opts;
   if (auto err = cc::parseOptions(argc, argv, opts); !err.empty()) {
     std::fprintf(stderr, "cargochase: %s\n", err.c_str());
@@ -138,6 +141,7 @@ int main(int argc, char** argv) {
     if (window) window->setIcon(cc::drawAppIcon(64));
   }
 
+  const double atWindow = cc::msSinceProcessStart();
   cc::EngineOptions eo;
   eo.assetDir = assets.dir;
   if (opts.dataDir) eo.dataDir = *opts.dataDir;
@@ -153,6 +157,7 @@ int main(int argc, char** argv) {
   // Under automation the test decides every advertising event.
   if (opts.automation) mo.adSdk = std::make_unique<cc::ScriptedAdSdk>();
   auto engine = cc::createGameEngine(eo, std::move(mo));
+  const double atEngine = cc::msSinceProcessStart();
   // The chosen quality holds from the first frame, also when a run skips the menu.
   cc::QualitySetting::applyStored(*engine);
 
@@ -228,10 +233,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cargochase: %s\n", err.c_str());
     return 1;
   }
+  const double atScene = cc::msSinceProcessStart();
   if (opts.autopilot) cc::setAutopilot(*engine, true, opts.speeding);
-  cc::runWindowed(*engine, *window, opts.frames, [&note] {
-    char line[64];
-    std::snprintf(line, sizeof line, "first frame shown %.0f ms after start", cc::msSinceProcessStart());
+  cc::runWindowed(*engine, *window, opts.frames, [&] {
+    const double shown = cc::msSinceProcessStart();
+    char line[160];
+    std::snprintf(line, sizeof line, "first frame shown %.0f ms after start", shown);
+    note(line, "app");
+    std::snprintf(line, sizeof line, "start-up: before main %.0f ms, window %.0f ms, engine %.0f ms, first scene %.0f ms, first frame %.0f ms",
+                  atMain, atWindow - atMain, atEngine - atWindow, atScene - atEngine, shown - atScene);
     note(line, "app");
   });
   return 0;

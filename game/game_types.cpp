@@ -72,6 +72,7 @@ void resetGameStatics() {
   MobAdsNetwork::reset();
   resetFrontendStatics();
   resetPeopleStatics();
+  resetFxStatics();
 }
 
 }  // namespace cc

@@ -14,26 +14,6 @@
 
 namespace cc {
 
-void DriveButton::onPointerDown(const PointerEvent& e) {
-  held_ = true;
-  startX_ = e.position.x;
-  wheel_ = 0;
-}
-
-void DriveButton::onPointerUp(const PointerEvent&) {
-  held_ = false;
-  wheel_ = 0;
-}
-
-void DriveButton::onPointerDrag(const PointerEvent& e) {
-  if (wheelTravel > 0) wheel_ = std::clamp((e.position.x - startX_) / wheelTravel, -1.0f, 1.0f);
-}
-
-void DriveButton::onDisable() {
-  held_ = false;
-  wheel_ = 0;
-}
-
 void PlayerDriveInput::update() {
   gameControler* gc = gameControler::Instance.get();
   if (!gc || !gc->TruckScipt.get()) return;
@@ -103,8 +83,7 @@ void PlayerDriveInput::fixedUpdate() {
 }
 
 void PlayerDriveInput::registerTypes(Registry& reg) {
-  reg.add<DriveButton>("DriveButton").field("action", &DriveButton::action).field("wheelTravel", &DriveButton::wheelTravel)
-      .readOnly("held", [](const DriveButton& b) { return b.held(); });
+  DriveButton::registerType(reg);
   reg.add<PlayerDriveInput>("PlayerDriveInput").field("steerRate", &PlayerDriveInput::steerRate)
       .field("returnRate", &PlayerDriveInput::returnRate);
 }

@@ -11,14 +11,12 @@
 #include "game/fx/hide_self.hpp"
 #include "game/game_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc {
 namespace {
 
-struct Fx : ::testing::Test {
-  std::unique_ptr<Engine> engine = createEngine();
-  Fx() { installGame(*engine); }
-  ~Fx() override { resetGameStatics(); }
+struct Fx : ::testing::Test, test::GameFixture {
   void seconds(float s) {
     for (int i = 0, n = static_cast<int>(s * 100 + 0.5f); i < n; ++i) engine->frame(0.01f);
   }
@@ -50,6 +48,26 @@ TEST_F(Fx, TheFadeTakesTenStepsEachWayHoldsASecondAndReplays) {
     EXPECT_FALSE(fade.enabled()) << "it switches itself off; enabling replays it";
     EXPECT_FALSE(fade.oneF);
   }
+}
+
+TEST_F(Fx, AFadeSwitchedOffWhileHeldOpaqueKeepsOneFAndEndsOpaqueNextTime) {
+  Object& o = engine->scene().createObject("Fade");
+  Image& img = o.addComponent<Image>();
+  auto& fade = o.addComponent<fadingProcess>();
+  seconds(1.2f);  // opaque since 0.7 s, held until 1.7 s
+  ASSERT_TRUE(fade.oneF);
+  ASSERT_FLOAT_EQ(img.color.a, 1);
+  o.setActive(false);
+  EXPECT_TRUE(fade.oneF);
+  EXPECT_FLOAT_EQ(img.color.a, 0) << "disabling clears the overlay";
+  o.setActive(true);
+  seconds(0.5f);
+  EXPECT_GT(img.color.a, 0);
+  EXPECT_LT(img.color.a, 1);
+  seconds(4);
+  EXPECT_FLOAT_EQ(img.color.a, 1) << "with oneF still set the fade stops at opaque";
+  EXPECT_TRUE(fade.oneF);
+  EXPECT_TRUE(fade.enabled());
 }
 
 TEST_F(Fx, HidingAPowerEffectEndsThePowerModeUnlessPaused) {
