@@ -113,7 +113,7 @@ struct LayoutOverlap : WorldFixture {
 
   void expectClear(const std::string& what) {
     SCOPED_TRACE(what);
-    frames(2);
+    frames(60);  // panels slide in: judge where they come to rest
     EXPECT_EQ(overlaps(), std::vector<std::string>());
   }
 };
