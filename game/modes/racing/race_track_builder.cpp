@@ -26,7 +26,7 @@
 #include "game/modes/racing/change_racing_lights.hpp"
 #include "game/modes/racing/g8_finish_line.hpp"
 #include "game/modes/racing/nitro_boost.hpp"
-#include "game/modes/racing/race_art.hpp"
+#include "game/art/race_art.hpp"
 #include "game/modes/racing/race_director.hpp"
 #include "game/modes/racing/race_hud.hpp"
 #include "game/modes/racing/race_line_sensor.hpp"
@@ -269,11 +269,10 @@ void RaceTrackBuilder::buildStart(Scene& s, Object& root, const RaceTrackSpec& t
   Object& gantry = drawn(s, "Gantry", &root, route_.pointAt(sg), parts::heading({}, route_.directionAt(sg)), raceart::gantry(t.width));
   Object& lights = parts::place(s, "StartLights", &gantry, {0, 6.85f, 0});
   auto& lr = lights.addComponent<MeshRenderer>();
-  lr.mesh = "box";
-  lr.size = {3.6f, 0.9f, 0.35f};
+  lr.art = "race_lights";  // a named model: its lamps are a second material slot
   std::vector<std::shared_ptr<Material>> mats;
   auto housing = std::make_shared<Material>("race_lights_housing");
-  housing->setColor(Color(0.08f, 0.08f, 0.09f, 1));
+  housing->setColor(Color::white());  // the model's own colours show through
   mats.push_back(housing);
   auto* render = engine().service<RenderService>();
   std::shared_ptr<Material> red = render ? render->findMaterial(kRedLamp) : nullptr;
