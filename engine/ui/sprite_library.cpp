@@ -265,10 +265,23 @@ int SpriteLibrary::build(const std::vector<SpriteDesc>& descs, std::vector<std::
   }
   for (std::size_t idx = 0; idx < made.size(); ++idx) {
     const SpriteImage& img = made[idx].image;
+    if (img.width <= 0 || img.height <= 0) continue;
     Page& pg = pages[slots[idx].page];
-    for (int y = 0; y < img.height; ++y)
-      std::copy_n(&img.rgba[static_cast<std::size_t>(y * img.width * 4)], img.width * 4,
-                  &pg.rgba[static_cast<std::size_t>(((slots[idx].y + y) * pg.w + slots[idx].x) * 4)]);
+    // The sprite plus a one-pixel ring repeating its edge: filtering at the sprite's border then
+    // blends with the edge's own colour, not with the transparent gap, so a small sprite
+    // stretched over the screen stays solid up to its rim.
+    for (int y = -1; y <= img.height; ++y) {
+      const int sy = std::clamp(y, 0, img.height - 1);
+      const int py = slots[idx].y + y;
+      if (py < 0 || py >= pg.h) continue;
+      for (int x = -1; x <= img.width; ++x) {
+        const int px = slots[idx].x + x;
+        if (px < 0 || px >= pg.w) continue;
+        const int sx = std::clamp(x, 0, img.width - 1);
+        std::copy_n(&img.rgba[static_cast<std::size_t>((sy * img.width + sx) * 4)], 4,
+                    &pg.rgba[static_cast<std::size_t>((py * pg.w + px) * 4)]);
+      }
+    }
   }
   for (Page& pg : pages) {
     // Trim unused rows at the bottom of the page to save texture memory.

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <grp.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -32,6 +33,12 @@ void inChild(F body) {
         std::_Exit(why.empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+bool dropAllCapabilities() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct none[2]{};
+  return ::syscall(SYS_capset, &header, none) == 0;
 }
 
 void limitFileSize(rlim_t bytes) {
@@ -130,8 +137,10 @@ TEST(StoreDurability, AReadOnlyStoreIsOpenedReadOnlyAndItsProgressUsed) {
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
   inChild([&]() -> std::string {
-    // Root may write anywhere: the check runs as nobody, as a player's account would.
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) return "cannot drop to nobody";
+    // Root may write anywhere: the check gives up the capabilities that let it, so the folder's
+    // mode binds it as it binds a player's account. (Staying the owner, rather than turning into
+    // nobody, keeps the path reachable where a parent folder is closed to others.)
+    if (::geteuid() == 0 && !dropAllCapabilities()) return "cannot drop the capabilities";
     if (::access(folder.c_str(), W_OK) == 0) return "the folder is still writable";
     auto opened = SqliteStore::open(file);
     SqliteStore& s = *opened.store;

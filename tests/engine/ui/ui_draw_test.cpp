@@ -163,6 +163,15 @@ TEST(SpriteLibraryTest, BuildsBuiltInsIntoOneAtlasPage) {
     EXPECT_EQ(alpha(0, 0), 0);     // rounded corner
     EXPECT_EQ(alpha(32, 32), 255);  // inside
     EXPECT_EQ(alpha(32, 0), 255);   // straight edge
+    // A solid sprite is ringed by copies of its edge, so filtering a stretched "ui/white" at its
+    // border does not fade into the gap (a full-screen backdrop stays opaque up to the rim).
+    const Sprite* white = lib.find("ui/white");
+    ASSERT_NE(white, nullptr);
+    const int wx = static_cast<int>(white->uv.x * page.w + 0.5f), wy = static_cast<int>(white->uv.y * page.h + 0.5f);
+    const int ww = static_cast<int>(white->size.x), wh = static_cast<int>(white->size.y);
+    for (auto [x, y] : {std::pair{-1, -1}, {ww, 0}, {0, wh}, {ww, wh}, {-1, wh / 2}})
+      EXPECT_EQ(page.rgba[static_cast<std::size_t>(((wy + y) * page.w + wx + x) * 4 + 3)], 255) << x << "," << y;
+    EXPECT_EQ(alpha(-1, -1), 0);  // the rounded panel's ring copies its clear corner
     EXPECT_EQ(lib.find("missing"), nullptr);
   }
   EXPECT_TRUE(tex.textures.empty());  // pages go with the library
