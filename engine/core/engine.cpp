@@ -238,6 +238,11 @@ void Engine::destroyNow(Object& o) {
   // Out of the tree now; the memory goes at the end of the frame, so a caller still inside one
   // of the object's hooks stays safe.
   std::unique_ptr<Object> owned;
+  if (Object* p = o.parent_; p && p->childWalks_ > 0) {
+    // Its parent's children are being walked: it leaves the list when the walk ends.
+    p->prunePending_ = true;
+    return;
+  }
   if (Object* p = o.parent_) {
     for (auto it = p->children_.begin(); it != p->children_.end(); ++it) {
       if (it->get() == &o) {

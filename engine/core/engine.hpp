@@ -103,6 +103,7 @@ class Engine {
   std::size_t updateCount() const { return updates_.size(); }
 
  private:
+  friend class Object;  // buries children destroyed during a walk of their parent
   void runFrame(float realDt);
   void recoverFrame(const std::string& what);
   void teardown(Object& o);

@@ -18,6 +18,25 @@ Object::Object(Scene& scene, std::string name) : name_(std::move(name)), scene_(
 
 Object::~Object() = default;
 
+Object::Children::Children(const Object& owner) : owner_(const_cast<Object*>(&owner)) { ++owner_->childWalks_; }
+
+Object::Children::~Children() {
+  if (--owner_->childWalks_ == 0 && owner_->prunePending_) owner_->pruneDestroyedChildren();
+}
+
+void Object::pruneDestroyedChildren() {
+  prunePending_ = false;
+  Engine& eng = engine();
+  for (auto it = children_.begin(); it != children_.end();) {
+    if ((*it)->destroyed_) {
+      eng.graveyard_.push_back(std::move(*it));
+      it = children_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 Engine& Object::engine() const { return scene_->engine(); }
 
 Object* Object::root() {

@@ -17,6 +17,54 @@ struct TypeInfo;
 
 class Object {
  public:
+  // The children of an object, held busy while this view lives: a range-for over
+  // children() is a guarded walk. While a parent's children are walked, destroying one of them
+  // takes it out of the tree at the walk's end (it is torn down at once and skipped by the
+  // walk), and moving one of them to another parent is refused with one error line; children
+  // added meanwhile are walked too. So a walk never skips a sibling or meets a null entry.
+  class Children {
+   public:
+    using List = std::vector<std::unique_ptr<Object>>;
+    struct End {};
+    class Iterator {
+     public:
+      Iterator(const List& list, std::size_t i) : list_(&list), i_(i) { skipDestroyed(); }
+      const std::unique_ptr<Object>& operator*() const { return (*list_)[i_]; }
+      const std::unique_ptr<Object>* operator->() const { return &(*list_)[i_]; }
+      Iterator& operator++() {
+        ++i_;
+        skipDestroyed();
+        return *this;
+      }
+      bool operator==(End) const { return i_ >= list_->size(); }
+      bool operator!=(End e) const { return !(*this == e); }
+
+     private:
+      void skipDestroyed() {
+        while (i_ < list_->size() && (*list_)[i_]->destroyed_) ++i_;
+      }
+      const List* list_;
+      std::size_t i_;
+    };
+
+    explicit Children(const Object& owner);
+    ~Children();
+    Children(const Children&) = delete;
+    Children& operator=(const Children&) = delete;
+
+    Iterator begin() const { return Iterator(owner_->children_, 0); }
+    End end() const { return {}; }
+    // Entries of the list; inside a walk, children destroyed during it are still counted.
+    std::size_t size() const { return owner_->children_.size(); }
+    bool empty() const { return owner_->children_.empty(); }
+    const std::unique_ptr<Object>& operator[](std::size_t i) const { return owner_->children_[i]; }
+    const std::unique_ptr<Object>& front() const { return owner_->children_.front(); }
+    const std::unique_ptr<Object>& back() const { return owner_->children_.back(); }
+
+   private:
+    Object* owner_;
+  };
+
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   ~Object();
@@ -42,7 +90,9 @@ class Object {
 
   Object* parent() const { return parent_; }
   Object* root();
-  const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+  Children children() const { return Children(*this); }
+  // True while a walk over this object's children is under way.
+  bool childrenBusy() const { return childWalks_ > 0; }
   std::size_t childCount() const { return children_.size(); }
   Object* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
   int siblingIndex() const;
@@ -121,6 +171,8 @@ class Object {
   const TypeInfo* typeInfoFor() const { return typeInfoFor(typeid(T)); }
   void refreshActive(bool parentActive);
   void setScene(Scene& s);
+  // Called when the last walk over the children ends: children destroyed meanwhile leave now.
+  void pruneDestroyedChildren();
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -134,6 +186,8 @@ class Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<Object>> children_;
+  int childWalks_ = 0;
+  bool prunePending_ = false;
   Lifetime life_;
 };
 

@@ -67,7 +67,8 @@ class Scene {
       stack.pop_back();
       if (!includeInactive && !o->activeInHierarchy()) continue;
       f(*o);
-      for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+      const auto& kids = o->children_;
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
     }
   }
 

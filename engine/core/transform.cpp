@@ -80,6 +80,12 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
       return;
     }
   }
+  if (Object* old = self.parent(); old && old->childrenBusy()) {
+    // Taking it out now would shift the siblings under the walk.
+    self.scene().engine().log().error("setParent: '" + self.path() + "' stays under '" + old->path() +
+                                          "': its children are being walked; move it after the walk", "core");
+    return;
+  }
   Vec3 wp = position();
   Quat wr = rotation();
   Vec3 ws = lossyScale();

@@ -88,8 +88,7 @@ void EnvironmentGenerator::GenerateEnviro() {
   int s = 0;
   Object* holder = levelHolder.get();
   auto child = [holder](int i) -> Object* {
-    if (i < 0 || i >= static_cast<int>(holder->children().size())) return nullptr;
-    return holder->children()[static_cast<std::size_t>(i)].get();
+    return i < 0 ? nullptr : holder->child(static_cast<std::size_t>(i));
   };
   for (int i = 0; i < count; ++i) {
     const int f = recorded("CaveAndBreakablePatches", i, drawing, 2, 3);

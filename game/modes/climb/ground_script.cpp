@@ -30,8 +30,8 @@ void GroundScript::onTriggerEnter(const Contact& c) {
   if (!once && !gm.IsMountainClimbed) {
     once = true;
     if (!gm.unStableState) {
-      if (!other->children().empty())
-        if (auto* a = other->children().front()->getComponent<Animator>()) a->setBool("jump", false);
+      if (Object* first = other->child(0))
+        if (auto* a = first->getComponent<Animator>()) a->setBool("jump", false);
       climb::freeze(other->getComponent<RigidBody>());
     } else if (gc) {
       gc->gameOver = true;
@@ -65,7 +65,7 @@ void GroundScript::enableCameraTweening() {
   climb::setCameraMove(cam, "pos", Json::array({0, 2.5, 8}));
   climb::enable(climb::cameraMove(cam), true);
   if (engine().store().getInt(gameConstants::vibSetting) == 1) engine().platform().vibrate();
-  if (cam && cam->children().size() > 1) cam->children()[1]->transform().setParent(nullptr);
+  if (Object* held = cam ? cam->child(1) : nullptr) held->transform().setParent(nullptr);
 }
 
 void GroundScript::EnableTrigger() { invoke("TriggerAgain", 1); }

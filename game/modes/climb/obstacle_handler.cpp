@@ -14,11 +14,10 @@ namespace cc {
 namespace {
 
 Object* childAt(Object* parent, int i) {
-  if (!parent || i < 0 || i >= static_cast<int>(parent->children().size())) return nullptr;
-  return parent->children()[static_cast<std::size_t>(i)].get();
+  return !parent || i < 0 ? nullptr : parent->child(static_cast<std::size_t>(i));
 }
 
-int childCountOf(const Ref<Object>& o) { return o.get() ? static_cast<int>(o->children().size()) : 0; }
+int childCountOf(const Ref<Object>& o) { return o.get() ? static_cast<int>(o->childCount()) : 0; }
 
 // A fresh draw stored under `key`, or the value stored there (missing reads 0).
 int drawOrRead(Engine& e, const std::string& key, bool drawing, int lo, int hi) {

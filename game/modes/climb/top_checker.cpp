@@ -21,8 +21,7 @@ namespace cc {
 namespace {
 
 Object* childOf(Object* o, int i) {
-  if (!o || i < 0 || i >= static_cast<int>(o->children().size())) return nullptr;
-  return o->children()[static_cast<std::size_t>(i)].get();
+  return !o || i < 0 ? nullptr : o->child(static_cast<std::size_t>(i));
 }
 
 void showCount(gameControler& gc, const char* s) {
@@ -98,7 +97,7 @@ Routine TopChecker::activeOtherController() {
   co_await waitSeconds(1);
   if (EnvironmentGenerator* gen = EnvironmentGenerator::Instance.get()) {
     Object* holder = gen->levelHolder.get();
-    const int n = holder ? static_cast<int>(holder->children().size()) : 0;
+    const int n = holder ? static_cast<int>(holder->childCount()) : 0;
     if (Object* last = childOf(holder, n - 2); last && last->tag() == "patch") {
       if (auto* h = last->getComponent<obstacleHandler>()) climb::setActive(h->HurdleParent, false);
     }

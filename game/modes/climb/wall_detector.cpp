@@ -83,9 +83,9 @@ void wallDetector::breakHurdle() {
   if (!w) return;
   if (auto* s = w->getComponent<soundForWallBreak>())
     if (AudioSource* a = s->wallBreakSound.get()) a->play();
-  if (w->children().empty()) return;
+  if (w->childCount() == 0) return;
   std::vector<Object*> kids;
-  for (const auto& c : w->children()) kids.push_back(c.get());
+  for (std::size_t i = 0; i < w->childCount(); ++i) kids.push_back(w->child(i));
   for (std::size_t i = 1; i < kids.size(); ++i) {
     if (auto* rb = kids[i]->getComponent<RigidBody>()) {
       rb->setKinematic(false);
