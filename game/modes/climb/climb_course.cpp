@@ -129,7 +129,8 @@ void ClimbCourse::update() {
 void ClimbCourse::crumple(bool on) {
   if (on == crumpled_) return;
   gameControler* gc = gameControler::Instance.get();
-  rigControl* rig = gc ? gc->rigScript.get() : nullptr;
+  Animator* animator = gc ? gc->playerAnimator.get() : nullptr;
+  rigControl* rig = animator ? animator->object().getComponent<rigControl>() : nullptr;
   if (!rig) return;
   crumpled_ = on;
   if (Object* p = player.get()) {
@@ -137,7 +138,7 @@ void ClimbCourse::crumple(bool on) {
     if (on) climb::freeze(p->getComponent<RigidBody>());
     if (auto* c = p->getComponent<Collider>()) c->setEnabled(!on);
   }
-  if (Animator* a = gc->playerAnimator.get()) a->setEnabled(!on);
+  animator->setEnabled(!on);
   rig->DisableRagdoll(on);
 }
 
