@@ -31,6 +31,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/world/autopilot.hpp"
+#include "game/world/handling_check.hpp"
 #include "engine/store/store.hpp"
 
 namespace {
@@ -100,6 +101,9 @@ int runDemo(cc::Engine& engine, const cc::AppOptions& opts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Where start-up time goes, logged with the first frame: the loader before main, the window
+  // and its GL context, the engine with the game, the first scene, the first frame.
+  const double atMain = cc::msSinceProcessStart();
   cc::AppOptions opts;
   if (auto err = cc::parseOptions(argc, argv, opts); !err.empty()) {
     std::fprintf(stderr, "cargochase: %s\n", err.c_str());
@@ -137,6 +141,7 @@ int main(int argc, char** argv) {
     if (window) window->setIcon(cc::drawAppIcon(64));
   }
 
+  const double atWindow = cc::msSinceProcessStart();
   cc::EngineOptions eo;
   eo.assetDir = assets.dir;
   if (opts.dataDir) eo.dataDir = *opts.dataDir;
@@ -152,6 +157,7 @@ int main(int argc, char** argv) {
   // Under automation the test decides every advertising event.
   if (opts.automation) mo.adSdk = std::make_unique<cc::ScriptedAdSdk>();
   auto engine = cc::createGameEngine(eo, std::move(mo));
+  const double atEngine = cc::msSinceProcessStart();
 
   // The log file of this run, besides stderr; the last few runs are kept. Lines about the run
   // itself go to the file and stderr only, so the captured log stays the game's own.
@@ -197,6 +203,21 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (opts.profileHandling) {
+    // One line per garage truck, the first one telling how many there are.
+    int count = 1;
+    for (int truck = 0; truck < count; ++truck) {
+      const cc::HandlingFigures f = cc::runHandlingCheck(*engine, truck, 35, 0.3f, opts.level > 0 ? opts.level : 1);
+      if (!f.error.empty()) {
+        std::fprintf(stderr, "cargochase: %s\n", f.error.c_str());
+        return 1;
+      }
+      count = f.truckCount;
+      std::printf("%s\n", f.toJson().dump().c_str());
+      std::fflush(stdout);
+    }
+    return 0;
+  }
   if (opts.profileFrames > 0) {
     // Scene 0 (the default) means the career scene here: the menu has nothing to profile.
     auto r = cc::runProfile(*engine, opts.profileFrames, opts.level > 0 ? opts.level : 1, opts.speeding, 0, opts.scene > 0 ? opts.scene : 3);
@@ -209,14 +230,19 @@ int main(int argc, char** argv) {
   }
   if (!window) return runDemo(*engine, opts);
   if (opts.level > 0) engine->store().setInt("currentLevel", opts.level);
-  if (auto err = engine->scenes().loadNow(opts.scene); !err.empty()) {
+  if (auto err = engine->scenes().loadNow(opts.startScene()); !err.empty()) {
     std::fprintf(stderr, "cargochase: %s\n", err.c_str());
     return 1;
   }
+  const double atScene = cc::msSinceProcessStart();
   if (opts.autopilot) cc::setAutopilot(*engine, true, opts.speeding);
-  cc::runWindowed(*engine, *window, opts.frames, [&note] {
-    char line[64];
-    std::snprintf(line, sizeof line, "first frame shown %.0f ms after start", cc::msSinceProcessStart());
+  cc::runWindowed(*engine, *window, opts.frames, [&] {
+    const double shown = cc::msSinceProcessStart();
+    char line[160];
+    std::snprintf(line, sizeof line, "first frame shown %.0f ms after start", shown);
+    note(line, "app");
+    std::snprintf(line, sizeof line, "start-up: before main %.0f ms, window %.0f ms, engine %.0f ms, first scene %.0f ms, first frame %.0f ms",
+                  atMain, atWindow - atMain, atEngine - atWindow, atScene - atEngine, shown - atScene);
     note(line, "app");
   });
   return 0;

@@ -24,12 +24,13 @@ const char* usageText() {
          "  --open-urls            let links open the web browser (default only with a window)\n"
          "  --no-open-urls         never open the web browser\n"
          "  --ad-test-panel        offer the ad test panel on the modes hub\n"
-         "  --scene N              scene number to start in (default 0)\n"
+         "  --scene N              scene number to start in (default 0, or the career with --level)\n"
          "  --frames N             quit after N frames\n"
          "  --level L              level to play (career 1 to 20; a side mode's scene its own levels)\n"
          "  --autopilot            the truck drives itself along the level's route\n"
          "  --speeding             with the autopilot: ignore the speed limit\n"
          "  --profile-frames N     headless: play --level with the autopilot for N frames, print figures\n"
+         "  --profile-handling     headless: tap the steering, lift off and brake in every garage truck, print figures\n"
          "Values go as \"--opt value\" or \"--opt=value\"; \"--\" ends the options.\n";
 }
 
@@ -77,9 +78,13 @@ std::vector<Option> optionTable(AppOptions& o) {
       {"--ad-test-panel", set(o.adTestPanel), {}},
       {"--autopilot", set(o.autopilot), {}},
       {"--speeding", set(o.speeding), {}},
+      {"--profile-handling", set(o.profileHandling), {}},
       {"--profile-frames", {}, number(1, 100000000, "needs a whole number", [&o](long long n) { o.profileFrames = static_cast<int>(n); })},
       {"--level", {}, number(1, 999, "needs a level from 1 to 999", [&o](long long n) { o.level = static_cast<int>(n); })},
-      {"--scene", {}, number(0, 1000, "needs a scene number", [&o](long long n) { o.scene = static_cast<int>(n); })},
+      {"--scene", {}, number(0, 1000, "needs a scene number", [&o](long long n) {
+         o.scene = static_cast<int>(n);
+         o.sceneGiven = true;
+       })},
       {"--frames", {}, number(0, 100000000, "needs a whole number", [&o](long long n) { o.frames = static_cast<int>(n); })},
       {"--seed", {}, number(0, (1LL << 62), "needs a whole number", [&o](long long n) {
          o.seed = static_cast<std::uint64_t>(n);

@@ -27,9 +27,15 @@ struct AppOptions {
   bool autopilot = false;
   bool speeding = false;
   int profileFrames = -1;
+  bool profileHandling = false;
   int level = 0;
   int scene = 0;
+  bool sceneGiven = false;
   int frames = -1;  // frames to run before quitting (-1: headless demo default, or no limit)
+
+  // The scene a windowed run opens: the one named, else the career when a level is asked for,
+  // else the main menu.
+  int startScene() const { return sceneGiven ? scene : level > 0 ? 3 : 0; }
 };
 
 // Parses argv; returns an error text for a bad command line (the caller exits with status 2).

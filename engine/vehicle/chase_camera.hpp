@@ -1,6 +1,8 @@
 #pragma once
-// The chase camera on a camera object: follows `target` in third person, from high above (top
-// view) or in a slow cinematic orbit, easing between them. Runs after the frame's updates.
+// The chase camera on a camera object: follows `target` in third person (near, or the far view
+// higher and farther back), from high above (top view) or in a slow cinematic orbit, easing
+// between them. Static colliders between the target and the camera pull it in. Runs after the
+// frame's updates.
 #include <span>
 #include <string_view>
 
@@ -17,7 +19,10 @@ class ChaseCamera : public Behaviour {
   Ref<Object> target;
   CameraMode mode = CameraMode::thirdPerson;
   float distance = 9, height = 3.5f, lookHeight = 1.2f;
-  float damping = 6, rotationDamping = 3;
+  float farDistance = 16, farHeight = 7, farLookHeight = 1.5f;
+  bool farView = false;
+  float damping = 6, rotationDamping = 10;
+  bool avoidWalls = true;
   float topDistance = 100;
   Vec3 topAngles{25, 180, 0};
   float orbitRadius = 12, orbitHeight = 4, orbitSpeedDeg = 20;
@@ -30,11 +35,13 @@ class ChaseCamera : public Behaviour {
     mode = CameraMode::topView;
   }
   void setCinematic() { mode = CameraMode::cinematic; }
+  // Between the near and the far view behind the target.
+  void toggleView() { farView = !farView; }
   // Jumps to the goal on the next update instead of easing there.
   void snap() { rig_.snap(); }
   const ChaseCameraRig& rig() const { return rig_; }
 
-  void onEnable() override { rig_.snap(); }
+  void onEnable() override;
   void lateUpdate() override;
 
  private:

@@ -135,6 +135,15 @@ void Vehicle::build(std::uintptr_t user) {
     }
   }
   vehicle_->resetSuspension();
+  float steerZ = 0, fixedZ = 0;
+  int steered = 0, fixed = 0;
+  for (const AxleSettings& a : s.axles) {
+    if (a.support) continue;
+    (a.steer ? steerZ : fixedZ) += a.z;
+    ++(a.steer ? steered : fixed);
+  }
+  if (steered > 0 && fixed > 0) steerBase_ = steerZ / float(steered) - fixedZ / float(fixed);
+  for (const Vec2& p : s.torqueCurve) peakTorque_ = std::max(peakTorque_, p.y);
   action_ = std::make_unique<Action>(*this);
   world.bullet().addAction(action_.get());
 }
@@ -252,6 +261,7 @@ void Vehicle::fixedStep(float dt) {
   const float fwd = dot(velocity(), forward());
   drive(dt, fwd);
   applyAntiRoll();
+  assistYaw(dt, fwd);
 
   // Rolling resistance and air drag, as impulses: forces set during an action are cleared
   // before Bullet integrates them.
@@ -276,7 +286,7 @@ void Vehicle::drive(float dt, float fwd) {
   // A halted vehicle brakes with the pedal, then holds with the handbrake once slow.
   bool hand = engine ? (ctl ? handbrake_ : speedKmhNow < 5) : towBrake_ > 0.99f;
   const float power = 1.0f - damage_ * (1.0f - s.damagedPower);
-  float force = 0;
+  float force = 0, engineDrag = 0;
 
   if (engine) {
     const float wheelRpm = std::fabs(fwd) / s.wheelRadius * kRpmPerRadS;
@@ -312,6 +322,10 @@ void Vehicle::drive(float dt, float fwd) {
         float f = engineTorque(rpm_) * s.gearRatios[gear_ - 1] * s.finalDrive * s.efficiency / s.wheelRadius;
         float limit = std::clamp((s.topSpeedKmh - speedKmhNow) / (0.03f * s.topSpeedKmh), 0.0f, 1.0f);
         force = f * throttle * power * limit;
+      } else if (ctl && throttle <= 0.01f && fwd > 0) {
+        const float engineRpm = rpmIn(gear_);
+        const float clutch = std::clamp((engineRpm - 0.75f * s.idleRpm) / (0.5f * s.idleRpm), 0.0f, 1.0f);
+        engineDrag = s.engineBraking * peakTorque_ * s.gearRatios[gear_ - 1] * s.finalDrive / s.wheelRadius * clutch;
       }
     }
   }
@@ -325,6 +339,7 @@ void Vehicle::drive(float dt, float fwd) {
     for (int k = 0; k < 2; ++k, ++w) {
       float perWheel = (a.drive && drivenWheels_ > 0) ? force / float(drivenWheels_) : 0.0f;
       float b = brake * s.brakeForce / float(n);
+      if (a.drive && drivenWheels_ > 0) b += engineDrag / float(drivenWheels_);
       if (hand && a.handbrake && handWheels > 0) b += s.handbrakeForce / float(handWheels);
       if (b > 0) perWheel = 0;  // Bullet ignores the brake of a driven wheel
       vehicle_->applyEngineForce(perWheel, w);
@@ -338,6 +353,23 @@ void Vehicle::drive(float dt, float fwd) {
   w = 0;
   for (const AxleSettings& a : s.axles)
     for (int k = 0; k < 2; ++k, ++w) vehicle_->setSteeringValue(a.steer ? steerAngle_ * kDeg2Rad : 0.0f, w);
+}
+
+void Vehicle::assistYaw(float dt, float fwd) {
+  const VehicleSettings& s = settings_;
+  if (s.yawAssist <= 0 || steerBase_ <= 0.5f || handbrake_ || std::fabs(fwd) < 0.5f) return;
+  if (groundedWheels() * 2 < wheelCount()) return;
+  btRigidBody* rb = world_.bulletBody(body_);
+  const btVector3 up = rb->getWorldTransform().getBasis().getColumn(1);
+  const btVector3 spin = rb->getAngularVelocity();
+  // Right turns are positive about up, as positive steering is.
+  float want = fwd * std::tan(steerAngle_ * kDeg2Rad) / steerBase_;
+  const float grip = 0.5f * s.frictionSlip * 9.81f / std::fabs(fwd);
+  want = std::clamp(want, -grip, grip);
+  const float now = float(spin.dot(up));
+  const float most = s.yawAssistAccelDeg * kDeg2Rad * dt;
+  const float change = std::clamp((want - now) * (1.0f - std::exp(-s.yawAssist * dt)), -most, most);
+  rb->setAngularVelocity(spin + up * change);
 }
 
 // Steering narrows with speed so a fast vehicle does not flip on a full lock.

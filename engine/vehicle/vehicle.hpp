@@ -95,6 +95,7 @@ class Vehicle {
   float engineTorque(float rpm) const;
   void drive(float dt, float fwd);
   void applyAntiRoll();
+  void assistYaw(float dt, float fwd);
   void checkDamage();
   void checkRollover(float dt);
 
@@ -117,6 +118,8 @@ class Vehicle {
   bool repairRequested_ = false;
   float upsideDownTime_ = 0;
   int drivenWheels_ = 0;
+  float steerBase_ = 0;  // steered axles to the fixed ones: the wheelbase the yaw follows
+  float peakTorque_ = 0;
   std::uint64_t damageStep_ = 0;
   Trailer* towed_ = nullptr;
 };

@@ -23,7 +23,11 @@ VehicleSettings VehicleController::settings() const {
   VehicleSettings s;
   const auto* vs = engine().service<VehicleService>();
   if (const VehicleSettings* p = vs ? vs->presets().find(preset) : nullptr) s = *p;
-  if (mass > 0) s.mass = mass;
+  if (mass > 0) {
+    // The yaw assist is a turning force: a heavier body turns in more slowly.
+    s.yawAssistAccelDeg *= s.mass / mass;
+    s.mass = mass;
+  }
   if (topSpeedKmh > 0) s.topSpeedKmh = topSpeedKmh;
   if (brakeForce > 0) s.brakeForce = brakeForce;
   if (maxSteerDeg > 0) s.maxSteerDeg = maxSteerDeg;
@@ -104,6 +108,9 @@ void VehicleController::setDriverInput(float throttle, float steer, float brake)
   input.throttle = clean(throttle, -1);
   input.steer = clean(steer, -1);
   input.brake = clean(brake, 0);
+  // Straight to the vehicle too, so a driver that runs after this controller in the step
+  // still reaches this step.
+  if (vehicle_ && !driver_) vehicle_->setInput(input.throttle, input.steer, input.brake, input.handbrake);
 }
 
 float VehicleController::speedKmh() const { return vehicle_ ? vehicle_->speedKmh() : 0.0f; }

@@ -33,6 +33,8 @@ std::string VehicleSettings::validate() const {
   }
   if (!nonNeg(brakeForce) || !nonNeg(handbrakeForce) || !nonNeg(aeroDrag)) return "brake and drag forces must not be negative";
   if (!nonNeg(maxSteerDeg) || maxSteerDeg > 80) return "steering angle must be 0 to 80 degrees";
+  if (!nonNeg(engineBraking) || !nonNeg(yawAssist) || !nonNeg(yawAssistAccelDeg))
+    return "engine braking and yaw assist must not be negative";
   return {};
 }
 

@@ -44,8 +44,16 @@ struct VehicleSettings {
   float brakeForce = 14000, handbrakeForce = 9000;  // N, whole vehicle
   float aeroDrag = 0.45f;  // N per (m/s)^2
   float rollingResistance = 0.012f;  // fraction of weight
+  // Drag of a closed throttle in gear, as a share of the engine's peak torque; it fades out
+  // as the engine falls to idle (the clutch opens), so it never holds the vehicle still.
+  float engineBraking = 0;
 
   float maxSteerDeg = 35, highSpeedSteerDeg = 8, steerRateDeg = 150;
+  // Pulls the yaw rate toward what rolling wheels at the current steering angle give (per
+  // second; 0 leaves it to the tyres alone), at most yawAssistAccelDeg per second squared, so
+  // the heading answers the wheel at once and stops turning when it straightens. Tyre grip
+  // still caps it, and a spin from a crash is damped only at that rate.
+  float yawAssist = 0, yawAssistAccelDeg = 0;
   float maxLateralAccel = 6.5f;  // what the AI dares in corners, m/s^2
 
   float damageImpulseThreshold = 6.0f;  // contact impulse per kg of mass (m/s) before dents

@@ -77,6 +77,11 @@ void registerVehicleTypes(Registry& reg) {
       .field("distance", &CC::distance)
       .field("height", &CC::height)
       .field("lookHeight", &CC::lookHeight)
+      .field("farDistance", &CC::farDistance)
+      .field("farHeight", &CC::farHeight)
+      .field("farLookHeight", &CC::farLookHeight)
+      .field("farView", &CC::farView)
+      .field("avoidWalls", &CC::avoidWalls)
       .field("damping", &CC::damping)
       .field("rotationDamping", &CC::rotationDamping)
       .field("topDistance", &CC::topDistance)
@@ -87,6 +92,7 @@ void registerVehicleTypes(Registry& reg) {
       .method("setThirdPerson", &CC::setThirdPerson)
       .method("setTopView", static_cast<void (CC::*)()>(&CC::setTopView))
       .method("setCinematic", &CC::setCinematic)
+      .method("toggleView", &CC::toggleView)
       .method("snap", &CC::snap);
 
   using TM = TrafficManager;

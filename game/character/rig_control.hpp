@@ -3,9 +3,9 @@
 // the limbs between animation and ragdoll physics.
 #include <string>
 
-#include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/value_codec.hpp"
+#include "game/level/pose_rig.hpp"
 
 namespace cc {
 
@@ -14,7 +14,7 @@ class gameControler;
 class Registry;
 class Transform;
 
-class rigControl : public Behaviour {
+class rigControl : public PoseRig {
  public:
   struct IKPointsClass {
     Ref<Transform> rightHand, leftHand, rightFoot, leftFoot;
@@ -29,6 +29,7 @@ class rigControl : public Behaviour {
   Ref<gameControler> GameControler;
 
   void awake() override;
+  void setIkActive(bool on) override { ikActive = on; }
   void onAnimatorIK(int layer) override;
 
   void setPlayerRig();

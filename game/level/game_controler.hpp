@@ -10,6 +10,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/value_codec.hpp"
+#include "game/level/climb_hooks.hpp"
 #include "game/level/level_countdown.hpp"
 #include "game/level/level_hud.hpp"
 
@@ -26,7 +27,7 @@ class PictureTexture;
 class Registry;
 class Text;
 class VehicleController;
-class rigControl;
+class PoseRig;
 
 // The level's pop-up panels, by their place in popUps.
 enum class PopUp {
@@ -82,6 +83,8 @@ class gameControler : public Behaviour {
 
   // The controller of the current level scene (the last one created).
   static inline Ref<gameControler> Instance;
+  // Filled by the climb mode at registration; the restart at height calls them.
+  static inline ClimbHooks climbHooks;
   static void resetStatics() { Instance = nullptr; }
 
   bool restartBool = false;
@@ -112,7 +115,7 @@ class gameControler : public Behaviour {
   Ref<Object> swipeUpTutorial;
   // The climbing character's animator and rig.
   Ref<Animator> playerAnimator;
-  Ref<rigControl> rigScript;
+  Ref<PoseRig> rigScript;
   Ref<Text> targetText;
   // Crash count a level starts with: 3 in driving scenes (the first crash loses), 0 on the board
   // and in stealth (the first respawns, the second loses).

@@ -12,15 +12,13 @@
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/store/store.hpp"
-#include "game/character/rig_control.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/level/course_links.hpp"
 #include "game/level/police_and_fuel.hpp"
+#include "game/level/pose_rig.hpp"
 #include "game/level/screenshot_gallery.hpp"
-#include "game/modes/climb/top_checker.hpp"
-#include "game/modes/climb/wall_detector.hpp"
 
 namespace cc {
 
@@ -73,7 +71,7 @@ void gameControler::PushPlayerUpwards() {
   GameManager& gm = GameManager::Instance();
   if (gm.triggerPassed) gm.unStableState = true;
   if (Animator* a = playerAnimator.get()) a->setBool("jump", true);
-  if (rigControl* r = rigScript.get()) r->ikActive = false;
+  if (PoseRig* r = rigScript.get()) r->setIkActive(false);
   if (gm.addExtraForce && !gameOver && !gameWin && !gamePause) {
     gm.IsPowerOn = true;
     engine().setTimeScale(2);
@@ -88,18 +86,18 @@ void gameControler::hidePlayerBtn() {
     gm.IsPowerOn = false;
     engine().setTimeScale(1);
   }
-  if (rigControl* r = rigScript.get()) r->ikActive = true;
+  if (PoseRig* r = rigScript.get()) r->setIkActive(true);
 }
 
 void gameControler::restartFromTopHieght() {
   setPopUp(PopUp::RewardGranted, false);
-  if (wallDetector* w = wallDetector::Instance.get()) w->once = false;
+  if (climbHooks.rearmWallCheck) climbHooks.rearmWallCheck();
   if (!GameManager::Instance().IsMountainClimbed || gameWin) return;
   engine().setTimeScale(1);
   playButtonSound();
   setPopUp(PopUp::GameOver, false);
   setPopUp(PopUp::TimeOver, false);
-  if (TopChecker* t = TopChecker::Instance.get()) t->resetCharacterAtTopHeight();
+  if (climbHooks.resetAtTopHeight) climbHooks.resetAtTopHeight();
   GameManager::Instance().downTriggerPassed = false;
   restartBool = true;
   invoke("resetRestartBool", 3);

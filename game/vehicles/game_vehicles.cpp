@@ -69,7 +69,10 @@ VehicleSettings truck() {
   s.rollingResistance = 0.008f;
   s.maxSteerDeg = 32;
   s.highSpeedSteerDeg = 6;
-  s.steerRateDeg = 110;
+  s.steerRateDeg = 400;
+  s.yawAssist = 30;
+  s.yawAssistAccelDeg = 600;
+  s.engineBraking = 0.2f;
   s.maxLateralAccel = 4.0f;
   s.damageImpulseThreshold = 4.0f;
   s.hasHitch = true;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.hpp"
 #include "engine/core/value_codec.hpp"
 #include "game/modes/climb/climb_autopilot.hpp"
+#include "game/modes/mode_pilot.hpp"
 #include "game/modes/racing/race_autopilot.hpp"
 
 namespace cc {
@@ -19,7 +19,7 @@ class VehicleController;
 class gameControler;
 class VirtualPad;
 
-class Autopilot : public Behaviour {
+class Autopilot : public ModePilot {
  public:
   bool speeding = false;
   float cornerSpeedKmh = 24;  // through a right-angle turn
@@ -30,8 +30,6 @@ class Autopilot : public Behaviour {
   void update() override;
   void fixedUpdate() override;
 
-  // Where the autopilot is: "waiting", "driving", "coupling", "done"; "racing" in a race.
-  const std::string& phase() const { return phase_; }
   // The lane points of the current level (empty before a level is set up).
   const std::vector<Vec3>& path() const { return path_; }
 
@@ -51,7 +49,6 @@ class Autopilot : public Behaviour {
   Ref<Object> trailer_;
   RaceAutopilot race_;  // drives instead in a race scene
   Vec3 lastPos_{};
-  std::string phase_ = "waiting";
   ClimbAutopilot climb_;  // the climb course's own pilot, used in its scene
 };
 

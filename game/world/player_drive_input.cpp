@@ -7,37 +7,20 @@
 #include "engine/core/registry.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input_service.hpp"
+#include "engine/vehicle/chase_camera.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/frontend/mobile_controls.hpp"
 #include "game/level/game_controler.hpp"
 
 namespace cc {
 
-void DriveButton::onPointerDown(const PointerEvent& e) {
-  held_ = true;
-  startX_ = e.position.x;
-  wheel_ = 0;
-}
-
-void DriveButton::onPointerUp(const PointerEvent&) {
-  held_ = false;
-  wheel_ = 0;
-}
-
-void DriveButton::onPointerDrag(const PointerEvent& e) {
-  if (wheelTravel > 0) wheel_ = std::clamp((e.position.x - startX_) / wheelTravel, -1.0f, 1.0f);
-}
-
-void DriveButton::onDisable() {
-  held_ = false;
-  wheel_ = 0;
-}
-
 void PlayerDriveInput::update() {
   gameControler* gc = gameControler::Instance.get();
-  VehicleController* vc = gc ? gc->TruckScipt.get() : nullptr;
-  if (!vc) return;
-
+  if (!gc || !gc->TruckScipt.get()) return;
+  const auto* keys = engine().service<InputService>();
+  if (keys && keys->input().getKeyDown("c")) {
+    if (ChaseCamera* cam = gc->playerData.playerCam.get()) cam->toggleView();
+  }
   // Show the controls of the chosen scheme (on the desktop, once a finger has been seen).
   const auto* mc = engine().service<MobileControls>();
   const auto* inputService = engine().service<InputService>();
@@ -49,6 +32,14 @@ void PlayerDriveInput::update() {
     if (Object* w = scene().findByName("Wheel", true)) w->setActive(scheme == static_cast<int>(MobileControls::Scheme::SteeringWheel));
     if (Object* p = scene().findByName("Pedals", true)) p->setActive(onScreen);
   }
+}
+
+// Read in the physics step itself: the input of this frame reaches the truck in this frame's
+// step rather than the next one's.
+void PlayerDriveInput::fixedUpdate() {
+  gameControler* gc = gameControler::Instance.get();
+  VehicleController* vc = gc ? gc->TruckScipt.get() : nullptr;
+  if (!vc) return;
 
   float throttle = 0, brake = 0, steerTarget = 0;
   bool wheelHeld = false;
@@ -76,11 +67,12 @@ void PlayerDriveInput::update() {
       wheel = b->wheel();
     }
   }
-  const float dt = engine().clock().deltaTime;
+  const float dt = engine().clock().fixedDeltaTime;
   if (wheelHeld) {
     steer_ = wheel;
   } else {
-    const float step = steerRate * dt;
+    const bool letGo = std::fabs(steerTarget) < std::fabs(steer_) || steerTarget * steer_ < 0;
+    const float step = (letGo ? returnRate : steerRate) * dt;
     steer_ += std::clamp(steerTarget - steer_, -step, step);
   }
   if (throttle == lastThrottle_ && brake == lastBrake_ && std::fabs(steer_ - lastSteer_) < 1e-4f) return;
@@ -91,9 +83,9 @@ void PlayerDriveInput::update() {
 }
 
 void PlayerDriveInput::registerTypes(Registry& reg) {
-  reg.add<DriveButton>("DriveButton").field("action", &DriveButton::action).field("wheelTravel", &DriveButton::wheelTravel)
-      .readOnly("held", [](const DriveButton& b) { return b.held(); });
-  reg.add<PlayerDriveInput>("PlayerDriveInput").field("steerRate", &PlayerDriveInput::steerRate);
+  DriveButton::registerType(reg);
+  reg.add<PlayerDriveInput>("PlayerDriveInput").field("steerRate", &PlayerDriveInput::steerRate)
+      .field("returnRate", &PlayerDriveInput::returnRate);
 }
 
 }  // namespace cc

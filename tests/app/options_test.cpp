@@ -56,6 +56,25 @@ TEST(CommandLine, FlagsAndTheLastOneWins) {
   EXPECT_EQ(versionText(), std::string("cargochase ") + CC_VERSION);
 }
 
+TEST(CommandLine, ALevelStartsInTheCareerUnlessASceneIsNamed) {
+  struct Case {
+    std::vector<const char*> args;
+    int scene;
+  };
+  const Case cases[] = {
+      {{}, 0},
+      {{"--level", "4", "--autopilot"}, 3},
+      {{"--level", "2", "--scene", "11"}, 11},
+      {{"--scene", "0", "--level", "5"}, 0},
+      {{"--scene", "5"}, 5},
+  };
+  for (const Case& c : cases) {
+    AppOptions o;
+    ASSERT_EQ(parse(c.args, o), "");
+    EXPECT_EQ(o.startScene(), c.scene) << (c.args.empty() ? "" : c.args[0]);
+  }
+}
+
 TEST(CommandLine, BadLinesGiveOneLineErrors) {
   struct Case {
     std::vector<const char*> args;

@@ -122,19 +122,6 @@ TEST(IncludeRules, TheTableOfRoomsPointsDown) {
   }
 }
 
-// Back-edges that landed with the side modes and are still to be moved (the level controller's
-// climb hooks belong in the climb mode; the drive input and the autopilot's base the modes use
-// belong below game/modes). Each
-// must still occur, so the list only shrinks; any other break fails the test.
-const std::set<std::string> kKnownBackEdges = {
-    "game/level/game_controler_hooks.cpp includes game/character/rig_control.hpp",
-    "game/level/game_controler_hooks.cpp includes game/modes/climb/top_checker.hpp",
-    "game/level/game_controler_hooks.cpp includes game/modes/climb/wall_detector.hpp",
-    "game/modes/climb/climb_controls.cpp includes game/world/player_drive_input.hpp",
-    "game/modes/board/board_autopilot.cpp includes game/world/autopilot.hpp",
-    "game/modes/board/board_input.cpp includes game/world/player_drive_input.hpp",
-};
-
 TEST(IncludeRules, EveryIncludeFollowsTheTable) {
   std::string error;
   const std::vector<Room> rooms = readTable(error);
@@ -143,7 +130,6 @@ TEST(IncludeRules, EveryIncludeFollowsTheTable) {
   for (const Room& r : rooms) byName[r.name] = &r;
   int files = 0;
   std::vector<std::string> faults;
-  std::set<std::string> knownSeen;
   for (const char* top : {"engine", "game", "app"}) {
     for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
       const std::string ext = entry.path().extension().string();
@@ -164,7 +150,6 @@ TEST(IncludeRules, EveryIncludeFollowsTheTable) {
         const std::string target = quotedInclude(line);
         if (target.empty()) continue;
         const std::string where = path + ":" + std::to_string(number) + " includes " + target;
-        const std::string edge = path + " includes " + target;
         const std::string to = roomOf(target);
         if (to.empty() || !fs::exists(kRoot / target)) {
           faults.push_back(where + ": name headers by their path from the source root");
@@ -174,10 +159,6 @@ TEST(IncludeRules, EveryIncludeFollowsTheTable) {
         const Room& r = *room->second;
         const bool allowed = r.mayInclude.count(to) || (r.allEngine && isEngine(to));
         if (allowed) continue;
-        if (kKnownBackEdges.count(edge)) {
-          knownSeen.insert(edge);
-          continue;
-        }
         if (isEngine(from) && !isEngine(to)) {
           faults.push_back(where + ": the engine never includes the game or the app");
         } else if (byName.count(to) && byName.at(to)->row > r.row) {
@@ -191,9 +172,6 @@ TEST(IncludeRules, EveryIncludeFollowsTheTable) {
   }
   EXPECT_GT(files, 100);
   for (const std::string& f : faults) ADD_FAILURE() << f;
-  for (const std::string& k : kKnownBackEdges) {
-    EXPECT_TRUE(knownSeen.count(k)) << k << ": gone, so take it off the list of known back-edges";
-  }
 }
 
 TEST(IncludeRules, RoomsAreTheFirstTwoFoldersOfAPath) {

@@ -14,7 +14,7 @@
 #include "game/modes/board/board_ferry.hpp"
 #include "game/modes/board/board_input.hpp"
 #include "game/modes/board/my_ball_script.hpp"
-#include "game/world/autopilot.hpp"
+#include "game/modes/mode_pilot.hpp"
 
 namespace cc {
 
@@ -61,7 +61,7 @@ void BoardAutopilot::steerTo(Vec3 target, float speed) {
 }
 
 void BoardAutopilot::fixedUpdate() {
-  Autopilot* pilot = engine().scenes().kept().findObjectOfType<Autopilot>(true);
+  const ModePilot* pilot = engine().scenes().kept().findObjectOfType<ModePilot>(true);
   BoardInput* input = input_.get();
   if (!pilot) {
     if (phase_ != "off" && input) input->overridden = false;

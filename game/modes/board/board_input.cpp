@@ -9,10 +9,10 @@
 #include "engine/core/scene.hpp"
 #include "engine/input/input_service.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/input/drive_button.hpp"
 #include "game/input/swipe.hpp"
 #include "game/modes/board/ball_control_script.hpp"
 #include "game/modes/board/my_ball_script.hpp"
-#include "game/world/player_drive_input.hpp"
 
 namespace cc {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/virtual_joystick.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
-#include "game/world/player_drive_input.hpp"
+#include "game/input/drive_button.hpp"
 
 namespace cc {
 

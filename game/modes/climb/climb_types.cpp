@@ -1,6 +1,7 @@
 #include "game/modes/climb/climb_types.hpp"
 
 #include "engine/core/registry.hpp"
+#include "game/level/game_controler.hpp"
 #include "game/modes/climb/climb_character.hpp"
 #include "game/modes/climb/climb_controls.hpp"
 #include "game/modes/climb/climb_course.hpp"
@@ -19,6 +20,13 @@
 namespace cc {
 
 void registerClimbTypes(Registry& reg) {
+  // The level controller sits below the course, so the course hands in its part of the restart.
+  gameControler::climbHooks.rearmWallCheck = [] {
+    if (wallDetector* w = wallDetector::Instance.get()) w->once = false;
+  };
+  gameControler::climbHooks.resetAtTopHeight = [] {
+    if (TopChecker* t = TopChecker::Instance.get()) t->resetCharacterAtTopHeight();
+  };
   if (reg.find("TopChecker")) return;
   TopChecker::registerType(reg);
   wallDetector::registerType(reg);

@@ -8,11 +8,11 @@
 #include "engine/store/store.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/platform/platform.hpp"
-#include "game/character/rig_control.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/fx/hide_self.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/level/pose_rig.hpp"
 #include "game/modes/climb/ground_script.hpp"
 #include "game/modes/climb/sound_for_wall_break.hpp"
 #include "game/modes/climb/velocity_limit.hpp"
@@ -98,7 +98,7 @@ void wallDetector::breakHurdle() {
   kids[0]->setActive(true);
   if (gameControler* gc = gameControler::Instance.get()) {
     if (Animator* a = gc->playerAnimator.get()) a->setBool("jump", true);
-    if (rigControl* r = gc->rigScript.get()) r->ikActive = false;
+    if (PoseRig* r = gc->rigScript.get()) r->setIkActive(false);
   }
   IsObjectHitting = false;
   timeToCollide = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/vehicle/chase_camera_rig.hpp"
 
 namespace cc {
@@ -53,6 +56,77 @@ TEST(VehicleChaseCamera, CinematicOrbitsAndModesSwitchAnyTime) {
   rig.snap();
   rig.update(1.0f / 60, {}, {});
   EXPECT_NEAR(rig.pose().position.z, -rig.distance, 1e-3f);
+}
+
+float headingOf(Quat q) {
+  Vec3 f = q * Vec3::forward();
+  return std::atan2(f.x, f.z) * kRad2Deg;
+}
+
+TEST(VehicleChaseCamera, TurnsAfterTheHeadingQuicklyWithoutSwingingPast) {
+  ChaseCameraRig rig;
+  Vec3 target{0, 0, 0};
+  settle(rig, target, {});
+  // The target turns 30 degrees at once: the picture follows within a third of a second and
+  // never turns further than the target did.
+  const Quat turned = Quat::euler(0, 30, 0);
+  float t90 = -1, most = 0;
+  for (int i = 1; i <= 120; ++i) {
+    rig.update(1.0f / 60, target, turned);
+    const float h = headingOf(rig.pose().rotation);
+    most = std::max(most, h);
+    if (t90 < 0 && h >= 27) t90 = float(i) / 60;
+  }
+  EXPECT_GT(t90, 0.05f) << "eases round rather than cutting";
+  EXPECT_LT(t90, 0.3f);
+  EXPECT_LT(most, 30.2f);
+  // Riding along at speed, the camera keeps its place behind rather than trailing further.
+  for (int i = 0; i < 120; ++i) rig.update(1.0f / 60, target + Vec3{0, 0, 0.3f * float(i)}, {});
+  EXPECT_NEAR(rig.pose().position.z, 0.3f * 119 - rig.distance, 0.05f);
+}
+
+TEST(VehicleChaseCamera, FarViewIsHigherAndFartherAndEasesOverBothWays) {
+  ChaseCameraRig rig;
+  settle(rig, {}, {});
+  const Vec3 nearPose = rig.pose().position;
+  rig.farView = true;
+  rig.update(1.0f / 60, {}, {});
+  EXPECT_LT(distance(rig.pose().position, nearPose), 1.5f) << "no jump";
+  settle(rig, {}, {});
+  EXPECT_NEAR(rig.pose().position.z, -rig.farDistance, 0.05f);
+  EXPECT_NEAR(rig.pose().position.y, rig.farHeight, 0.05f);
+  rig.farView = false;
+  rig.update(1.0f / 60, {}, {});
+  EXPECT_GT(-rig.pose().position.z, rig.distance + 1);
+  settle(rig, {}, {});
+  EXPECT_LT(distance(rig.pose().position, nearPose), 0.05f);
+}
+
+TEST(VehicleChaseCamera, AWallBehindPullsTheCameraInAtOnceAndLetsItOutSlowly) {
+  ChaseCameraRig rig;
+  float wallZ = -4;  // a wall across the way behind the target, at this z
+  rig.clearance = [&](Vec3 from, Vec3 to) {
+    const float len = distance(from, to);
+    if (to.z >= wallZ || from.z <= wallZ) return len;
+    return len * (from.z - wallZ) / (from.z - to.z);
+  };
+  settle(rig, {}, {});
+  EXPECT_GT(rig.pose().position.z, wallZ) << "in front of the wall, not in it";
+  EXPECT_LT(rig.pose().position.z, wallZ + 1.0f) << "as far back as the wall allows";
+  Vec3 look = rig.pose().rotation * Vec3::forward();
+  Vec3 want = (Vec3{0, rig.lookHeight, 0} - rig.pose().position).normalized();
+  EXPECT_GT(dot(look, want), 0.999f) << "still looking at the target";
+
+  wallZ = -100;  // the way is clear again
+  rig.update(1.0f / 60, {}, {});
+  EXPECT_LT(rig.pose().position.z, -3.0f);
+  EXPECT_GT(rig.pose().position.z, -5.0f) << "backs out gradually";
+  settle(rig, {}, {});
+  EXPECT_NEAR(rig.pose().position.z, -rig.distance, 0.05f);
+
+  wallZ = -2;  // a wall comes between at once: no frame inside it
+  rig.update(1.0f / 60, {}, {});
+  EXPECT_GT(rig.pose().position.z, wallZ);
 }
 
 }  // namespace

@@ -201,5 +201,24 @@ TEST_F(VehicleScene, ChaseCameraFollowsInEachMode) {
               std::hypot(cam.orbitRadius, cam.orbitHeight), 3.0f);
 }
 
+TEST_F(VehicleScene, ChaseCameraComesInBeforeAWallButSeesThroughBodies) {
+  VehicleController& truck = vehicle("Truck", "truck", {});
+  vehicle("Parked", "car", {0, 0, -6});  // a body right behind: seen through
+  Object& camObj = make("Camera");
+  auto& cam = camObj.addComponent<ChaseCamera>();
+  cam.target = &truck.object();
+  seconds(0.5f);
+  EXPECT_NEAR(camObj.transform().position().z, -cam.distance, 0.5f);
+
+  Object& wall = make("Wall", {0, 5, -7});
+  wall.addComponent<BoxCollider>().size = {20, 10, 1};
+  seconds(0.1f);
+  EXPECT_GT(camObj.transform().position().z, -6.5f) << "on the near side of the wall";
+  EXPECT_LT(camObj.transform().position().z, -4.0f) << "as far back as it allows";
+  wall.setActive(false);
+  seconds(3);
+  EXPECT_NEAR(camObj.transform().position().z, -cam.distance, 0.5f);
+}
+
 }  // namespace
 }  // namespace cc

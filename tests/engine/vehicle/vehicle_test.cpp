@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/vehicle/vehicle.hpp"
 #include "game/vehicles/game_vehicles.hpp"
 
@@ -88,6 +90,77 @@ TEST_F(VehicleTrack, BrakesReverseAndSteer) {
   car->setInput(0, 0, 1);
   run(6);
   EXPECT_LT(car->speedKmh(), 1);
+}
+
+float headingDeg(const Vehicle& v) {
+  Vec3 f = v.forward();
+  return std::atan2(f.x, f.z) * kRad2Deg;
+}
+
+// Up to a steady speed on the flat with the gas held a little.
+void cruise(VehicleTrack& t, Vehicle& v, float kmh) {
+  for (int i = 0; i < 3000 && v.speedKmh() < kmh; ++i) {
+    v.setInput(1, 0);
+    t.world.step(kDt);
+  }
+  v.setInput(0.3f, 0);
+  t.run(0.5f);
+}
+
+// A 0.3 s full-lock tap at 35 km/h: the heading change at release and 3 s later.
+struct Tap {
+  float atRelease, atRest;
+};
+Tap tap(VehicleTrack& t, Vehicle& v) {
+  cruise(t, v, 35);
+  const float h0 = headingDeg(v);
+  v.setInput(0.3f, 1);
+  t.run(0.3f);
+  const float atRelease = headingDeg(v) - h0;
+  v.setInput(0.3f, 0);
+  t.run(3);
+  return {atRelease, headingDeg(v) - h0};
+}
+
+TEST_F(VehicleTrack, TruckTurnsWhileTheWheelIsTurnedAndStopsTurningWhenItStraightens) {
+  auto truck = make(vehicles::truck());
+  const Tap a = tap(*this, *truck);
+  EXPECT_GT(a.atRest, 4);
+  EXPECT_GE(a.atRelease, 0.75f * a.atRest);
+  const float later = headingDeg(*truck);
+  run(2);
+  EXPECT_NEAR(headingDeg(*truck), later, 0.2f) << "runs straight again";
+
+  // Without the yaw assist the same tap turns on long after the wheel is straight.
+  VehicleSettings loose = vehicles::truck();
+  loose.yawAssist = 0;
+  auto plain = make(loose, {20, 0, 0});
+  const Tap b = tap(*this, *plain);
+  EXPECT_LT(b.atRelease / b.atRest, a.atRelease / a.atRest - 0.05f);
+}
+
+TEST_F(VehicleTrack, LiftingOffSlowsTheTruckButNeverHoldsItOrPullsItBack) {
+  VehicleSettings s = vehicles::truck();
+  auto truck = make(s);
+  cruise(*this, *truck, 35);
+  truck->setInput(0, 0);
+  const float v0 = truck->speedKmh();
+  run(2);
+  const float decel = (v0 - truck->speedKmh()) / 2;
+  EXPECT_GE(decel, 1.5f) << "km/h per second";
+  EXPECT_LT(decel, 6.0f) << "engine braking, not the brakes";
+  run(40);
+  EXPECT_LT(truck->speedKmh(), 0.5f);
+  EXPECT_GT(truck->forwardSpeedKmh(), -0.2f);
+
+  // Coasting from speed, the engine's drag is what makes the difference.
+  s.engineBraking = 0;
+  auto coaster = make(s, {20, 0, 0});
+  cruise(*this, *coaster, 35);
+  coaster->setInput(0, 0);
+  const float c0 = coaster->speedKmh();
+  run(2);
+  EXPECT_LT((c0 - coaster->speedKmh()) / 2, decel - 0.5f);
 }
 
 TEST_F(VehicleTrack, CorneringHardStaysUpright) {

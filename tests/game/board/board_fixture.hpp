@@ -22,18 +22,14 @@
 #include "game/level/game_controler.hpp"
 #include "game/modes/board/ball_control_script.hpp"
 #include "game/modes/board/my_ball_script.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc::test {
 
-class BoardFixture : public ::testing::Test {
+class BoardFixture : public ::testing::Test, public GameFixture {
  protected:
   void SetUp() override {
-    resetGameStatics();
-    engine = createEngine();
-    installGame(*engine);
     engine->log().setEcho(false);
-    engine->platform().setLaunchUrls(false);
-    engine->service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
     engine->store().setInt("vibSetting", 2);
 
     Object& ground = make("Ground", {0, -0.5f, 0});
@@ -65,18 +61,10 @@ class BoardFixture : public ::testing::Test {
     frames(1);
   }
 
-  void TearDown() override {
-    engine.reset();
-    resetGameStatics();
-  }
-
   Object& make(const std::string& name, Vec3 at) {
     Object& o = engine->scene().createObject(name);
     o.transform().setPosition(at);
     return o;
-  }
-  void frames(int n, float dt = 1.0f / 60) {
-    for (int i = 0; i < n; ++i) engine->frame(dt);
   }
   // Frames until `seconds` of game time have passed.
   void advance(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
@@ -88,7 +76,6 @@ class BoardFixture : public ::testing::Test {
   }
   GameManager& gm() { return GameManager::Instance(); }
 
-  std::unique_ptr<Engine> engine;
   gameControler* gc = nullptr;
   Object* hint = nullptr;
   Object* ball = nullptr;

@@ -17,14 +17,12 @@
 #include "game/character/limb_ik.hpp"
 #include "game/character/rig_control.hpp"
 #include "game/game_types.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc {
 namespace {
 
-struct HumanoidTest : ::testing::Test {
-  std::unique_ptr<Engine> engine = createEngine();
-  HumanoidTest() { installGame(*engine); }
-  ~HumanoidTest() override { resetGameStatics(); }
+struct HumanoidTest : ::testing::Test, test::GameFixture {
 
   Object& spawn(int look = 0) {
     std::string err;

@@ -3,26 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/ads/ads_service.hpp"
-#include "engine/ads/scripted_ad_sdk.hpp"
-#include "engine/modules.hpp"
-#include "engine/platform/platform.hpp"
-#include "game/game_types.hpp"
 
 namespace cc::test {
-
-ClimbFixture::ClimbFixture() {
-  resetGameStatics();
-  engine = createEngine();
-  installGame(*engine);
-  engine->platform().setLaunchUrls(false);
-  engine->service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
-}
-
-ClimbFixture::~ClimbFixture() {
-  engine.reset();
-  resetGameStatics();
-}
 
 void ClimbFixture::open(int level, bool replay) {
   store().setInt("currentLevel", level);
@@ -36,9 +18,6 @@ void ClimbFixture::open(int level, bool replay) {
   frames(1);
 }
 
-void ClimbFixture::frames(int n, float dt) {
-  for (int i = 0; i < n; ++i) engine->frame(dt);
-}
 
 Object& ClimbFixture::at(const std::string& path) {
   Object* o = engine->find(path);

@@ -6,27 +6,22 @@
 #include <string>
 
 #include "engine/core/engine.hpp"
+#include "tests/support/game_fixture.hpp"
 #include "engine/store/store.hpp"
 #include "game/level/game_controler.hpp"
 
 namespace cc::test {
 
-class ClimbFixture : public ::testing::Test {
+class ClimbFixture : public ::testing::Test, public GameFixture {
  public:
-  ClimbFixture();
-  ~ClimbFixture() override;
-
   // Loads scene 9 at `level`; `replay` keeps the recorded layout (levelRestarted 2).
   void open(int level, bool replay = false);
-  void frames(int n, float dt = 1.0f / 60.0f);
   void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
   Object& at(const std::string& path);
   gameControler& gc();
-  Store& store() { return engine->store(); }
   // "name@height" of each piece of the column, bottom up.
   std::vector<std::string> column();
 
-  std::unique_ptr<Engine> engine;
 };
 
 }  // namespace cc::test

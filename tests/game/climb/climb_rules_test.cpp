@@ -8,6 +8,7 @@
 #include "engine/physics/physics_types.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/ui/text.hpp"
+#include "game/character/rig_control.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/modes/climb/climb_course.hpp"
 #include "game/modes/climb/ground_script.hpp"
@@ -50,6 +51,27 @@ TEST_F(ClimbRules, ThePushNeedsTheStickPulledBeyondATenth) {
     gc().PushPlayerUpwards();
     EXPECT_EQ(animator().getBool("jump"), c.jumps) << c.axis;
   }
+}
+
+// The level controller reaches the climber's rig and the wall detector, which sit above it,
+// through what the climb hands in: the push drops the limb targeting, a found balance takes it
+// back, and the restart at height arms the wall check again.
+TEST_F(ClimbRules, ThePushAndTheBalanceSwitchTheClimbersRigAndTheRestartRearmsTheWall) {
+  open(1);
+  start();
+  rigControl& rig = *at("Climber/Humanoid").getComponent<rigControl>();
+  ASSERT_EQ(gc().rigScript.get(), &rig);
+  rig.ikActive = true;
+  engine->service<InputService>()->input().setVirtualAxis("Vertical", -1);
+  gc().PushPlayerUpwards();
+  EXPECT_FALSE(rig.ikActive);
+  gm().wallDetected = true;
+  gc().hidePlayerBtn();
+  EXPECT_TRUE(rig.ikActive);
+  ASSERT_NE(wallDetector::Instance.get(), nullptr);
+  wallDetector::Instance->once = true;
+  gc().restartFromTopHieght();
+  EXPECT_FALSE(wallDetector::Instance->once);
 }
 
 TEST_F(ClimbRules, APoweredPushDoublesTheSpeedUnlessPausedOrDecided) {

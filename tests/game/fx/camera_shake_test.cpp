@@ -11,26 +11,21 @@
 #include "engine/core/transform.hpp"
 #include "engine/modules.hpp"
 #include "game/game_types.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc {
 namespace {
 
-struct CameraShakeTest : ::testing::Test {
-  std::unique_ptr<Engine> engine = createEngine();
+struct CameraShakeTest : ::testing::Test, test::GameFixture {
   Object* cam = nullptr;
   CameraShake* shake = nullptr;
 
   CameraShakeTest() {
-    installGame(*engine);
     cam = &engine->scene().createObject("ShakeCam");
     shake = &cam->addComponent<CameraShake>();
     engine->frame(1.0f / 60.0f);
   }
-  ~CameraShakeTest() override { resetGameStatics(); }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame(1.0f / 60.0f);
-  }
   // Angle in degrees between the camera's local rotation and Euler angles e.
   float offFrom(Vec3 e) const {
     const Quat q = cam->transform().localRotation(), w = Quat::euler(e);

@@ -11,14 +11,12 @@
 #include "game/fx/hide_self.hpp"
 #include "game/game_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc {
 namespace {
 
-struct Fx : ::testing::Test {
-  std::unique_ptr<Engine> engine = createEngine();
-  Fx() { installGame(*engine); }
-  ~Fx() override { resetGameStatics(); }
+struct Fx : ::testing::Test, test::GameFixture {
   void seconds(float s) {
     for (int i = 0, n = static_cast<int>(s * 100 + 0.5f); i < n; ++i) engine->frame(0.01f);
   }

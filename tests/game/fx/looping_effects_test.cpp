@@ -20,14 +20,12 @@
 #include "game/fx/scale_btn_effect.hpp"
 #include "game/fx/scroll_script.hpp"
 #include "game/game_types.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc {
 namespace {
 
-struct LoopingEffectsTest : ::testing::Test {
-  std::unique_ptr<Engine> engine = createEngine();
-  LoopingEffectsTest() { installGame(*engine); }
-  ~LoopingEffectsTest() override { resetGameStatics(); }
+struct LoopingEffectsTest : ::testing::Test, test::GameFixture {
 
   Object& make(const std::string& name, const std::string& type, const std::string& tag = "Untagged", Vec3 pos = {}) {
     Object& o = engine->scene().createObject(name);

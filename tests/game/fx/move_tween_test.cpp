@@ -11,6 +11,7 @@
 #include "engine/modules.hpp"
 #include "game/game_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc {
 namespace {
@@ -19,15 +20,13 @@ using M = moveTween;
 
 // A crossing car under a road parent that sits off the origin (moves are in the parent's space),
 // with a body child that carries the tag, and a player the controller knows.
-struct MoveTweenTest : ::testing::Test {
-  std::unique_ptr<Engine> engine = createEngine();
+struct MoveTweenTest : ::testing::Test, test::GameFixture {
   Object* road = nullptr;
   Object* car = nullptr;
   Object* body = nullptr;
   Object* player = nullptr;
 
   MoveTweenTest() {
-    installGame(*engine);
     Scene& s = engine->scene();
     // The controller's object stays inactive: only its gamePlayer is read here.
     Object& ctl = s.createObject("Controller");
@@ -40,7 +39,6 @@ struct MoveTweenTest : ::testing::Test {
     road = &s.createObject("Road");
     road->transform().setPosition({100, 0, 0});
   }
-  ~MoveTweenTest() override { resetGameStatics(); }
 
   // The car starts inactive so the configured values are in place before it is enabled.
   M& makeCar(M::permission p, M::movementType m, M::movingType d, Vec3 target, bool assignTag = true) {

@@ -1,28 +1,10 @@
 #include "tests/game/modes/people_fixture.hpp"
 
-#include "engine/ads/ads_service.hpp"
-#include "engine/ads/scripted_ad_sdk.hpp"
 #include "engine/data/scene_loader.hpp"
-#include "engine/modules.hpp"
-#include "engine/platform/platform.hpp"
 #include "engine/store/store.hpp"
-#include "game/game_types.hpp"
 #include "game/level/game_controler.hpp"
 
 namespace cc::test {
-
-PeopleFixture::PeopleFixture() {
-  resetGameStatics();
-  engine = createEngine();
-  installGame(*engine);
-  engine->platform().setLaunchUrls(false);
-  engine->service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
-}
-
-PeopleFixture::~PeopleFixture() {
-  engine.reset();
-  resetGameStatics();
-}
 
 void PeopleFixture::open(const std::string& objects) {
   const std::string text = R"({"objects": [
@@ -35,10 +17,6 @@ void PeopleFixture::open(const std::string& objects) {
   ASSERT_TRUE(scene) << error;
   engine->scenes().switchTo(std::move(scene));
   frames(1);
-}
-
-void PeopleFixture::frames(int n, float dt) {
-  for (int i = 0; i < n; ++i) engine->frame(dt);
 }
 
 Object& PeopleFixture::obj(const std::string& path) {

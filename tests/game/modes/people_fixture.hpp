@@ -9,6 +9,7 @@
 
 #include "engine/core/contact.hpp"
 #include "engine/core/engine.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc {
 class gameControler;
@@ -16,15 +17,11 @@ class gameControler;
 
 namespace cc::test {
 
-class PeopleFixture : public ::testing::Test {
+class PeopleFixture : public ::testing::Test, public GameFixture {
  public:
-  PeopleFixture();
-  ~PeopleFixture() override;
-
   // Loads a scene of these objects (a JSON list, without the brackets) after the level controller
   // and a 40 x 40 m floor; fails the test on a bad scene.
   void open(const std::string& objects);
-  void frames(int n, float dt = 1.0f / 60.0f);
   void advance(double seconds, float dt = 1.0f / 60.0f) { frames(static_cast<int>(std::ceil(seconds / dt - 1e-6)), dt); }
   Object& obj(const std::string& path);
   template <class T>
@@ -39,7 +36,6 @@ class PeopleFixture : public ::testing::Test {
   void trigger(Object& target, Object& other, ContactEvent event = ContactEvent::TriggerEnter);
   bool logged(const std::string& part) { return engine->log().contains(part); }
 
-  std::unique_ptr<Engine> engine;
 };
 
 }  // namespace cc::test

@@ -17,25 +17,15 @@
 #include "game/modes/stealth/prisoner_patroling.hpp"
 #include "game/modes/stealth/stealth_director.hpp"
 #include "game/world/autopilot.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc::test {
 namespace {
 
 constexpr int kStealthScene = 12;
 
-class StealthModeTest : public ::testing::Test {
+class StealthModeTest : public ::testing::Test, public GameFixture {
  protected:
-  StealthModeTest() {
-    resetGameStatics();
-    engine = createEngine();
-    installGame(*engine);
-    engine->platform().setLaunchUrls(false);
-    engine->service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
-  }
-  ~StealthModeTest() override {
-    engine.reset();
-    resetGameStatics();
-  }
   void open(int level, bool started = true) {
     engine->store().setInt("currentLevel", level);
     ASSERT_EQ(engine->scenes().loadNow(kStealthScene), "");
@@ -44,16 +34,12 @@ class StealthModeTest : public ::testing::Test {
     gc().hidegamestory();
     frames(1);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame(1.0f / 60);
-  }
   void advance(double s) { frames(static_cast<int>(std::ceil(s * 60))); }
   gameControler& gc() { return *gameControler::Instance.get(); }
   StealthDirector& director() { return *StealthDirector::Instance.get(); }
   Object& obj(const char* path) { return *engine->find(path); }
   bool lossShown() { return engine->store().getInt("levelRestarted") == 2; }
 
-  std::unique_ptr<Engine> engine;
 };
 
 TEST_F(StealthModeTest, APrisonerNobodyChasesRunsHisRouteOutOfTheGateAndTheLevelIsLostSixSecondsLater) {

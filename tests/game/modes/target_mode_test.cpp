@@ -18,25 +18,15 @@
 #include "game/modes/targets/enemy_ai.hpp"
 #include "game/modes/targets/target_director.hpp"
 #include "game/world/autopilot.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc::test {
 namespace {
 
 constexpr int kTargetScene = 13;
 
-class TargetModeTest : public ::testing::Test {
+class TargetModeTest : public ::testing::Test, public GameFixture {
  protected:
-  TargetModeTest() {
-    resetGameStatics();
-    engine = createEngine();
-    installGame(*engine);
-    engine->platform().setLaunchUrls(false);
-    engine->service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
-  }
-  ~TargetModeTest() override {
-    engine.reset();
-    resetGameStatics();
-  }
   void open(int level, bool started = true) {
     engine->store().setInt("currentLevel", level);
     ASSERT_EQ(engine->scenes().loadNow(kTargetScene), "");
@@ -45,9 +35,6 @@ class TargetModeTest : public ::testing::Test {
       gc().hidegamestory();
       frames(1);
     }
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame(1.0f / 60);
   }
   void advance(double s) { frames(static_cast<int>(std::ceil(s * 60))); }
   gameControler& gc() { return *gameControler::Instance.get(); }
@@ -59,7 +46,6 @@ class TargetModeTest : public ::testing::Test {
     for (int i = 0; i < limit * 60 && !gc().gameWin && !gc().gameOver && !gc().timeOver; ++i) frames(1);
   }
 
-  std::unique_ptr<Engine> engine;
 };
 
 TEST_F(TargetModeTest, TheAutopilotTakesEveryTargetDownOnLevelOne) {

@@ -14,22 +14,17 @@
 #include "engine/modules.hpp"
 #include "game/game_types.hpp"
 #include "game/level/game_controler.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace cc::test {
 
-class RacingFixture : public ::testing::Test {
+class RacingFixture : public ::testing::Test, public GameFixture {
  protected:
   RacingFixture() {
-    resetGameStatics();
-    installGame(*engine);
     Object& ctl = engine->scene().createObject("Controller");
     ctl.setActive(false);
     gc = &ctl.addComponent<gameControler>();
     gameControler::Instance = gc;
-  }
-  ~RacingFixture() override {
-    engine.reset();
-    resetGameStatics();
   }
 
   Object& make(const std::string& name, Object* parent = nullptr, bool active = true) {
@@ -57,7 +52,6 @@ class RacingFixture : public ::testing::Test {
     return n;
   }
 
-  std::unique_ptr<Engine> engine = createEngine();
   gameControler* gc = nullptr;
 
  private:
