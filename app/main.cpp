@@ -184,6 +184,7 @@ int main(int argc, char** argv) {
     });
   }
   desktop.applyInput();
+  if (window) engine->platform().setCursorHook([w = window.get()](bool visible) { w->setCursorVisible(visible); });
   if (opts.adTestPanel) engine->addService(std::make_unique<cc::AdTestPanelOption>());
   // A first start's defaults (level 1 and the rest) belong to the game, not to the menu scene:
   // automation and the --scene runs open a level scene without passing the menu.

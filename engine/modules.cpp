@@ -15,9 +15,12 @@
 #include "engine/automation/automation.hpp"
 #include "engine/data/scene_loader.hpp"
 #include "engine/input/input_commands.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/physics_automation.hpp"
 #include "engine/physics/physics_service.hpp"
 #include "engine/physics/physics_types_registry.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_automation.hpp"
 #include "engine/ui/ui_commands.hpp"
 #include "engine/vehicle/vehicle_automation.hpp"
@@ -35,6 +38,22 @@
 #include "engine/ui/ui_types.hpp"
 
 namespace cc {
+namespace {
+
+std::shared_ptr<const TriangleMesh> drawnTriangles(const MeshCollider& c) {
+  if (!c.mesh.empty()) return nullptr;
+  auto* renderer = c.object().getComponent<MeshRenderer>();
+  const std::shared_ptr<const Mesh> mesh = renderer ? renderer->meshData() : nullptr;
+  if (!mesh || mesh->empty()) return nullptr;
+  auto t = std::make_shared<TriangleMesh>();
+  t->vertices.reserve(mesh->positions.size());
+  const Vec3 size = renderer->size;
+  for (Vec3 p : mesh->positions) t->vertices.push_back({p.x * size.x, p.y * size.y, p.z * size.z});
+  t->indices = mesh->indices;
+  return t;
+}
+
+}  // namespace
 
 bool ModuleOptions::has(Module m) const { return std::find(leaveOut.begin(), leaveOut.end(), m) == leaveOut.end(); }
 
@@ -59,7 +78,11 @@ void installModules(Engine& engine, ModuleOptions m) {
   registerAnimTypes(reg);
   if (m.has(Module::Anim)) engine.addService(std::make_unique<AnimService>(engine));
   registerPhysicsTypes(reg);
-  if (m.has(Module::Physics)) engine.addService(std::make_unique<PhysicsService>(engine));
+  if (m.has(Module::Physics)) {
+    auto& physics = engine.addService(std::make_unique<PhysicsService>(engine));
+    // A mesh collider with no triangles of its own collides as the model its object draws.
+    if (engine.service<RenderService>()) physics.setMeshProvider(drawnTriangles);
+  }
   registerVehicleTypes(reg);
   if (m.has(Module::Vehicles)) engine.addService(std::make_unique<VehicleService>(engine));
   registerNavTypes(reg);

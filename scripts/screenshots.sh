@@ -43,6 +43,26 @@ accept='{"cmd":"click","path":"Canvas/PrivacyBox/AcceptBtn"}'
   shot "$size" 16 "showcase_$size.png"
 done
 
+# Effects caught mid-way: the settings panel sliding up, the garage's stats panel sliding in.
+midshot() {  # scene file frames [commands before the frames...]
+  local scene=$1 file=$2 frames=$3
+  shift 3
+  {
+    echo "{\"cmd\":\"load\",\"scene\":$scene}"
+    for c in "$@"; do echo "$c"; done
+    echo "{\"cmd\":\"step\",\"frames\":$frames}"
+    echo "{\"cmd\":\"screenshot\",\"file\":\"$file\"}"
+    echo '{"cmd":"quit"}'
+  } | DISPLAY=$display SDL_AUDIODRIVER=dummy "$exe" --automation --windowed --resolution 1280x720 --data-dir "$data" >/dev/null 2>&1
+  mv "$data/$file" "$out/$file"
+  echo "$out/$file"
+}
+[ "${ONLY:-}" = fit ] || {
+  midshot 0 menu_settings_slide_in.png 6 '{"cmd":"step","frames":10}' "$accept" '{"cmd":"step","frames":40}' \
+    '{"cmd":"click","path":"Canvas/PlayBox/SettingsBtn"}'
+  midshot 1 garage_slide_in.png 7
+}
+
 # The career in play: the story panel, levels on the road, the top view, the win and loss panels.
 drive() {  # level file frames [extra...]; SCENE picks another driving scene (default 3)
   local level=$1 file=$2 frames=$3

@@ -60,28 +60,38 @@ bool AudioSystem::play(SourceId id, const SourceSettings& settings) {
   s->voice = 0;
   s->playingClip.clear();
   s->selfPaused = false;
+  s->waiting = false;
   s->settings = settings;
   if (settings.clip.empty()) return false;
-  auto clip = clips_->find(settings.clip);
-  if (!clip) {
+  if (!clips_->contains(settings.clip)) {
     unknownClip(settings.clip);
     return false;
   }
-  s->voice = device_->start(std::move(clip), paramsFor(*s));
   s->playingClip = settings.clip;
+  if (clips_->pending(settings.clip)) {
+    s->waiting = true;
+    return true;
+  }
+  startVoice(*s);
   return s->voice != 0;
 }
 
+void AudioSystem::startVoice(Source& s) {
+  s.waiting = false;
+  if (auto clip = clips_->find(s.playingClip)) s.voice = device_->start(std::move(clip), paramsFor(s));
+}
+
 void AudioSystem::stop(SourceId id) {
-  if (Source* s = find(id); s && s->voice) {
-    device_->stop(s->voice);
+  if (Source* s = find(id); s && (s->voice || s->waiting)) {
+    if (s->voice) device_->stop(s->voice);
     s->voice = 0;
     s->selfPaused = false;
+    s->waiting = false;
   }
 }
 
 void AudioSystem::pause(SourceId id) {
-  if (Source* s = find(id); s && s->voice) {
+  if (Source* s = find(id); s && (s->voice || s->waiting)) {
     s->selfPaused = true;
     push(*s);
   }
@@ -96,12 +106,12 @@ void AudioSystem::unPause(SourceId id) {
 
 bool AudioSystem::isPlaying(SourceId id) const {
   const Source* s = find(id);
-  return s && s->voice && !s->selfPaused && device_->active(s->voice);
+  return s && !s->selfPaused && (s->waiting || (s->voice && device_->active(s->voice)));
 }
 
 bool AudioSystem::isPaused(SourceId id) const {
   const Source* s = find(id);
-  return s && s->voice && s->selfPaused && device_->active(s->voice);
+  return s && s->selfPaused && (s->waiting || (s->voice && device_->active(s->voice)));
 }
 
 double AudioSystem::time(SourceId id) const {
@@ -113,21 +123,31 @@ void AudioSystem::apply(SourceId id, const SourceSettings& settings) {
   Source* s = find(id);
   if (!s || s->settings == settings) return;  // called every frame: skip the device when idle
   s->settings = settings;
-  if (s->voice && settings.clip != s->playingClip) {
-    device_->stop(s->voice);
+  if ((s->voice || s->waiting) && settings.clip != s->playingClip) {
+    if (s->voice) device_->stop(s->voice);
     s->voice = 0;
     s->selfPaused = false;
+    s->waiting = false;
     return;
   }
   push(*s);
 }
 
 bool AudioSystem::playOneShot(const std::string& clip, float volume, bool ignoreListenerVolume) {
-  auto c = clips_->find(clip);
-  if (!c) {
+  if (!clips_->contains(clip)) {
     unknownClip(clip);
     return false;
   }
+  if (clips_->pending(clip)) {
+    waitingShots_.push_back({clip, volume, ignoreListenerVolume});
+    return true;
+  }
+  return startShot(clip, volume, ignoreListenerVolume);
+}
+
+bool AudioSystem::startShot(const std::string& clip, float volume, bool ignoreListenerVolume) {
+  auto c = clips_->find(clip);
+  if (!c) return false;
   VoiceParams p;
   p.gain = unit(volume) * (ignoreListenerVolume ? 1.0f : listenerVolume_);
   p.paused = listenerPaused_;
@@ -155,6 +175,17 @@ void AudioSystem::setListenerPaused(bool paused) {
 void AudioSystem::update(float realDt) {
   device_->update(realDt);
   std::erase_if(shots_, [&](const Shot& s) { return !device_->active(s.voice); });
+  for (auto& [id, s] : sources_) {
+    if (s.waiting && !clips_->pending(s.playingClip)) startVoice(s);
+  }
+  if (!waitingShots_.empty()) {
+    std::vector<WaitingShot> still;
+    for (WaitingShot& w : waitingShots_) {
+      if (clips_->pending(w.clip)) still.push_back(std::move(w));
+      else startShot(w.clip, w.volume, w.ignoreListenerVolume);
+    }
+    waitingShots_ = std::move(still);
+  }
   for (auto& [id, s] : sources_) {
     if (s.voice && !device_->active(s.voice)) {
       s.voice = 0;

@@ -38,7 +38,9 @@ class AudioSystem {
   // Stops the source's sound.
   void destroySource(SourceId id);
 
-  // From the start of the clip; false for an unknown clip name (one error line per name).
+  // From the start of the clip; false for an unknown clip name (one error line per name). A
+  // clip still being made in the background starts once it is ready (the source counts as
+  // playing meanwhile), so a frame never waits for synthesis.
   bool play(SourceId id, const SourceSettings& settings);
   void stop(SourceId id);
   void pause(SourceId id);
@@ -77,15 +79,23 @@ class AudioSystem {
     VoiceId voice = 0;
     std::string playingClip;
     bool selfPaused = false;
+    bool waiting = false;  // for its clip to be made
   };
   struct Shot {
     VoiceId voice;
     float volume;
     bool ignoreListenerVolume;
   };
+  struct WaitingShot {
+    std::string clip;
+    float volume;
+    bool ignoreListenerVolume;
+  };
   VoiceParams paramsFor(const Source& s) const;
   void unknownClip(const std::string& name);
   void push(Source& s);
+  void startVoice(Source& s);
+  bool startShot(const std::string& clip, float volume, bool ignoreListenerVolume);
   Source* find(SourceId id);
   const Source* find(SourceId id) const;
 
@@ -95,6 +105,7 @@ class AudioSystem {
   std::unordered_set<std::string> reported_;  // unknown clip names, told once each
   std::unordered_map<SourceId, Source> sources_;
   std::vector<Shot> shots_;
+  std::vector<WaitingShot> waitingShots_;
   SourceId next_ = 1;
   float listenerVolume_ = 1;
   bool listenerPaused_ = false;

@@ -1,6 +1,7 @@
 #include "engine/audio/clip_library.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 namespace cc {
@@ -77,6 +78,12 @@ std::shared_ptr<const AudioClip> ClipLibrary::find(const std::string& name) cons
     e.clip = std::make_shared<const AudioClip>(std::move(c));
   }
   return e.clip;
+}
+
+bool ClipLibrary::pending(const std::string& name) const {
+  auto it = clips_.find(name);
+  if (it == clips_.end() || it->second.clip || !it->second.pending.valid()) return false;
+  return it->second.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 std::vector<std::string> ClipLibrary::names() const {

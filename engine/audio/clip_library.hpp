@@ -35,6 +35,8 @@ class ClipLibrary {
   // Null for an unknown name. Not thread-safe while lazy clips remain (main thread only).
   std::shared_ptr<const AudioClip> find(const std::string& name) const;
   bool contains(const std::string& name) const { return clips_.count(name) != 0; }
+  // True while background synthesis of the clip is still under way (find would wait for it).
+  bool pending(const std::string& name) const;
   std::vector<std::string> names() const;  // sorted
   std::size_t size() const { return clips_.size(); }
 

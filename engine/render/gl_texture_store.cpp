@@ -1,5 +1,7 @@
 #include "engine/render/gl_texture_store.hpp"
 
+#include "engine/render/mip_chain.hpp"
+
 namespace cc {
 
 GlTextureStore::~GlTextureStore() {
@@ -16,7 +18,13 @@ void upload(GLuint name, int w, int h, const std::uint8_t* rgba, bool smooth) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  if (smooth) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!smooth) return;
+  const std::vector<MipLevel> levels = mipChain(w, h, rgba);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const MipLevel& m = levels[i];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, m.width, m.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m.rgba.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
 }
 bool goodSize(int w, int h) { return w > 0 && h > 0 && w <= 16384 && h <= 16384; }
 }  // namespace

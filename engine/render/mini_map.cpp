@@ -37,7 +37,6 @@ bool MiniMap::prepareView(RenderService& service, ViewParams& v) {
   v.viewport = {0, 0, 1, 1};
   v.clear = ClearMode::Color;
   v.clearColor = backgroundColor;
-  v.fog.enabled = false;
   return true;
 }
 

@@ -216,8 +216,8 @@ void RenderService::buildQueue(const ViewParams& view, float farDistance, int ma
   }
 }
 
-void RenderService::callHooks(Camera& camera, bool pre) {
-  for (Behaviour* b : camera.object().getComponents<Behaviour>()) {
+void RenderService::callHooks(Object& view, bool pre) {
+  for (Behaviour* b : view.getComponents<Behaviour>()) {
     if (!b->isActiveAndEnabled()) continue;
     if (pre) b->onPreRender();
     else b->onPostRender();
@@ -226,7 +226,7 @@ void RenderService::callHooks(Camera& camera, bool pre) {
 
 void RenderService::renderView(Camera& camera, bool hooks) {
   std::shared_ptr<RenderTexture> target = camera.targetTexture();
-  if (hooks) callHooks(camera, true);
+  if (hooks) callHooks(camera.object(), true);
   ViewParams v;
   v.target = target && target->valid() ? target->target() : kScreenTarget;
   v.view = camera.viewMatrix();
@@ -250,7 +250,7 @@ void RenderService::renderView(Camera& camera, bool hooks) {
   if (shadows && camera.shadows && !camera.orthographic) setupShadows(v, camera.transform().forward());
   buildQueue(v, camera.farClipPlane, camera.cullingMask, false, queue_);
   device_->renderView(v, queue_);
-  if (hooks) callHooks(camera, false);
+  if (hooks) callHooks(camera.object(), false);
 }
 
 void RenderService::setupShadows(ViewParams& v, Vec3 forward) const {
@@ -276,7 +276,13 @@ void RenderService::setupShadows(ViewParams& v, Vec3 forward) const {
 
 void RenderService::renderMiniMap(MiniMap& map) {
   ViewParams v;
-  if (!map.prepareView(*this, v)) return;
+  callHooks(map.object(), true);
+  if (!map.prepareView(*this, v)) {
+    callHooks(map.object(), false);
+    return;
+  }
+  // Like a camera, the map shows the scene's fog unless a hook switched it off for this view.
+  v.fog = fog_;
   v.light = lighting_;
   if (!lights_.empty()) v.light.sunDirection = lights_.front()->direction();
   v.time = static_cast<float>(engine_.clock().unscaledTime);
@@ -285,6 +291,7 @@ void RenderService::renderMiniMap(MiniMap& map) {
   // Particles and lines clutter a map.
   queue_.particles.clear();
   device_->renderView(v, queue_);
+  callHooks(map.object(), false);
 }
 
 void RenderService::renderCamera(Camera& camera) { renderView(camera, true); }

@@ -27,6 +27,7 @@ class MeshRenderer;
 class LineRenderer;
 class ParticleSystem;
 class MiniMap;
+class Object;
 class MiniMapIcon;
 class PictureTexture;
 class RenderTexture;
@@ -133,7 +134,8 @@ class RenderService : public Service {
   void renderView(Camera& camera, bool hooks);
   void renderMiniMap(MiniMap& map);
   void buildQueue(const ViewParams& view, float farDistance, int cullingMask, bool withIcons, SceneQueue& out);
-  void callHooks(Camera& camera, bool pre);
+  // Before- and after-render hooks of the behaviours on a view's object (camera or minimap).
+  void callHooks(Object& view, bool pre);
   void setupShadows(ViewParams& view, Vec3 forward) const;
   void writeCaptures();
   std::filesystem::path resolveCapturePath(const std::string& name) const;

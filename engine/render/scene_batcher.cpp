@@ -82,6 +82,14 @@ void SceneBatcher::release(RenderService& service) {
   staticDirty_ = true;
 }
 
+const Mat4& SceneBatcher::worldOf(const Object& o) {
+  if (auto it = worlds_.find(&o); it != worlds_.end()) return it->second;
+  const Transform& t = o.transform();
+  Mat4 m = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
+  if (const Object* p = o.parent()) m = worldOf(*p) * m;
+  return worlds_.emplace(&o, m).first->second;  // nodes stay put when the map grows
+}
+
 void SceneBatcher::rebuildStatic(RenderService& service) {
   for (StaticGroup& g : groups_) service.device().destroyMesh(g.mesh);
   groups_.clear();
@@ -132,6 +140,7 @@ void SceneBatcher::rebuildStatic(RenderService& service) {
 void SceneBatcher::build(RenderService& service, const CullView& view, const std::vector<MeshRenderer*>& renderers,
                          std::vector<MeshBatch>& out) {
   index_.clear();
+  worlds_.clear();
   auto batchFor = [&](MeshId mesh, const SurfaceParams& s, int order) -> MeshBatch& {
     Key k{mesh, s, s.transparent ? order : 0};
     auto [it, inserted] = index_.emplace(k, out.size());
@@ -152,7 +161,7 @@ void SceneBatcher::build(RenderService& service, const CullView& view, const std
     if (!e) continue;
     if (staticCandidate(r, e)) continue;  // drawn through its static group
     if (!(view.cullingMask & (1 << (r->object().layer() & 31)))) continue;
-    const Mat4 model = r->modelMatrix();
+    const Mat4 model = worldOf(r->object()) * Mat4::scaling(r->size);
     const Vec3 c = model.transformPoint(e->bounds.center());
     const float radius = e->bounds.radius() * maxScale(model);
     const float limit = r->cullDistance > 0 ? r->cullDistance : service.cullDistance;

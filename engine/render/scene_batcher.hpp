@@ -11,6 +11,7 @@
 namespace cc {
 
 class MeshRenderer;
+class Object;
 class RenderService;
 class Material;
 
@@ -54,8 +55,12 @@ class SceneBatcher {
   struct StaticMember { MeshRenderer* renderer; const Material* material; std::uint64_t version; MeshId mesh; };
   struct StaticGroup { MeshId mesh = kNoMesh; SurfaceParams surface; Vec3 centre; float radius = 0; int layer = 0; int order = 0; };
   void rebuildStatic(RenderService& service);
+  // World matrices of the objects met in one build: the ancestors of a character's many parts
+  // are multiplied out once per view instead of once for every part under them.
+  const Mat4& worldOf(const Object& o);
 
   std::unordered_map<Key, size_t, KeyHash> index_;
+  std::unordered_map<const Object*, Mat4> worlds_;
   std::vector<StaticMember> members_;
   std::vector<StaticGroup> groups_;
   std::vector<MeshRenderer*> scratchStatic_;

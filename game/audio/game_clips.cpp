@@ -9,10 +9,11 @@ namespace {
 
 using Maker = ClipLibrary::Maker;
 constexpr Maker kClips[] = {
+    // Made one after another in this order: the menu's click first.
+    {clips::ButtonClick, sfx::buttonClick},
     {clips::EngineHum, sfx::engineHum},
     {clips::PoliceSiren, sfx::policeSiren},
     {clips::Horn, sfx::horn},
-    {clips::ButtonClick, sfx::buttonClick},
     {clips::CoinPickup, sfx::coinPickup},
     {clips::CheckpointChime, sfx::checkpointChime},
     {clips::WinJingle, sfx::winJingle},

@@ -5,5 +5,7 @@ namespace cc {
 
 class Registry;
 void registerFxTypes(Registry& reg);
+// Puts the effects' statics back to their start values (tests, scene restarts).
+void resetFxStatics();
 
 }  // namespace cc

@@ -29,6 +29,14 @@ void mapIcon(Scene& s, Object& owner, ComponentMaker& make, Color color, const c
 
 constexpr Color kCheckpointIcon{0.1f, 1, 0.35f, 1};
 
+// A lamp that blinks to draw the driver's eye (a finish gate, a fuel pump).
+void beacon(Scene& s, Object& owner, Vec3 at, float size, Color glow, ComponentMaker& make) {
+  Object& lamp = parts::place(s, "Beacon", &owner, at);
+  auto& mr = parts::shape(lamp, "sphere", {size, size, size}, glow, false);
+  mr.setEmissionColor(glow);
+  make.add(lamp, "emissionHandler");
+}
+
 // Heading of the road arriving at `to` from `from` (its last leg over the road graph).
 float arrivalHeading(const WorldLayout& w, const std::string& from, const std::string& to) {
   auto chain = w.route(from, to);
@@ -49,6 +57,7 @@ void checkpointChain(Scene& s, Object& level, const WorldLayout& w, const std::s
     make.add(cp, "CheckPointHandler");
     Object& gate = parts::place(s, "Gate", &cp, {});
     parts::art(gate, last && finalGate ? "gate:finish" : "gate", false);
+    if (last && finalGate) beacon(s, gate, {0, 8.0f, 0}, 0.9f, Color(1, 0.9f, 0.2f, 1), make);
     mapIcon(s, cp, make, kCheckpointIcon, "Dot", last && finalGate ? 14 : 10);
     prev = stops[i];
   }
@@ -115,6 +124,7 @@ void WorldBuilder::buildLevel(Object& level, const LevelSpec& spec, ComponentMak
     make.add(finish, "finalPoint");
     Object& gate = parts::place(s, "Gate", &finish, {});
     parts::art(gate, "gate:finish", false);
+    beacon(s, gate, {0, 8.0f, 0}, 0.9f, Color(1, 0.9f, 0.2f, 1), make);
     mapIcon(s, finish, make, kCheckpointIcon, "Square", 14);
   }
 
@@ -127,6 +137,7 @@ void WorldBuilder::buildLevel(Object& level, const LevelSpec& spec, ComponentMak
       make.add(p, "pumpRefillSysystem");
       Object& station = parts::place(s, "Station", &p, {w.roadWidth * 0.5f + 4, 0, 4}, 270);
       parts::art(station, "fuel_pump", false);
+      beacon(s, station, {0, 2.5f, 0}, 0.45f, Color(1, 0.45f, 0.1f, 1), make);
       mapIcon(s, p, make, Color(1, 0.5f, 0.1f, 1), "Square", 8);
     }
   }

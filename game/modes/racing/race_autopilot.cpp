@@ -13,9 +13,12 @@ namespace cc {
 
 bool RaceAutopilot::inRace(Engine& engine) {
   Scene& scene = engine.scene();
-  if (sceneKey_ != &scene || (!director_.get() && scene.findObjectOfType<RaceDirector>(true))) {
+  // The whole scene is searched once when it changes; a director woken later is taken then.
+  RaceDirector* woken = RaceDirector::Instance.get();
+  if (woken && &woken->scene() != &scene) woken = nullptr;
+  if (sceneKey_ != &scene || (!director_.get() && woken)) {
     sceneKey_ = &scene;
-    director_ = scene.findObjectOfType<RaceDirector>(true);
+    director_ = woken ? woken : scene.findObjectOfType<RaceDirector>(true);
     hint_ = 0;
     pickups_.clear();
     for (AddNosValue* n : scene.findObjectsOfType<AddNosValue>()) pickups_.emplace_back(&n->object());

@@ -52,6 +52,10 @@ class RaceDirector : public Behaviour {
   void setRoute(RaceRoute route) { route_ = std::move(route); }
   const RaceRoute& route() const { return route_; }
 
+  // The director last woken, so the autopilot need not search every scene for one each frame.
+  static inline Ref<RaceDirector> Instance;
+
+  void awake() override { Instance = this; }
   void start() override;
   void update() override;
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "engine/audio/null_audio_device.hpp"
 
@@ -166,6 +169,50 @@ TEST_F(AudioSystemTest, MuteSilencesAndUnknownClipsReportOneLine) {
   EXPECT_FALSE(audio->isPlaying(s));
   audio->stop(s);  // unknown ids are ignored
   EXPECT_EQ(audio->sourceCount(), 0u);
+}
+
+
+// A clip made in the background that is not ready until the test lets it be.
+std::shared_future<void>& gate() {
+  static std::shared_future<void> g;
+  return g;
+}
+AudioClip gatedClip() {
+  gate().wait();
+  return AudioClip{"", 1000, 1, std::vector<float>(1000, 0.1f), false};
+}
+
+TEST(AudioSystemWaiting, AClipStillBeingMadeStartsOnceReadyWithoutHoldingThePlayer) {
+  std::promise<void> release, go;
+  gate() = release.get_future().share();
+  // Should play() wait for the clip, this lets it go after a while: the voice would then have
+  // started inside play(), which the checks below catch instead of hanging.
+  std::thread releaser([&release, done = go.get_future()] {
+    done.wait_for(std::chrono::seconds(2));
+    release.set_value();
+  });
+  const ClipLibrary::Maker makers[] = {{"slow", gatedClip, true}};
+  auto lib = std::make_shared<const ClipLibrary>(ClipLibrary::fromMakers(makers, ClipLibrary::Synthesis::Background));
+  auto dev = std::make_unique<NullAudioDevice>();
+  NullAudioDevice* device = dev.get();
+  AudioSystem audio(std::move(dev), lib);
+  const auto music = audio.createSource(), dropped = audio.createSource();
+  EXPECT_TRUE(audio.play(music, {"slow"}));
+  EXPECT_TRUE(audio.play(dropped, {"slow"}));
+  EXPECT_TRUE(audio.playOneShot("slow"));
+  EXPECT_TRUE(device->starts().empty()) << "play() waited for the synthesis";
+  EXPECT_TRUE(audio.isPlaying(music)) << "counts as playing while its clip is made";
+  audio.stop(dropped);
+  audio.update(0.01f);
+  EXPECT_TRUE(device->starts().empty());
+  go.set_value();
+  releaser.join();
+  while (lib->pending("slow")) std::this_thread::yield();
+  audio.update(0.01f);
+  ASSERT_EQ(device->starts().size(), 2u) << "the waiting source and the one-shot; not the stopped one";
+  EXPECT_EQ(device->starts()[0].clip, "slow");
+  EXPECT_TRUE(audio.isPlaying(music));
+  EXPECT_FALSE(audio.isPlaying(dropped));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(LayoutFit, EveryButtonOfTheMenusIsInsideTheWindowFrom4By3To21By9) {
       SCOPED_TRACE(std::string(scene) + " at " + std::to_string(w) + "x" + std::to_string(h));
       resize(w, h);
       open(scene, 1);
-      frames(3);
+      frames(40);  // panels slide in first
       int checked = 0;
       EXPECT_EQ(outside(w, h, &checked), std::vector<std::string>());
       EXPECT_GT(checked, 0) << "no button shown";
@@ -60,7 +60,7 @@ TEST_F(LayoutFit, EveryButtonOfTheMenusIsInsideTheWindowFrom4By3To21By9) {
         Object* settings = engine->find("Canvas/SoundSetting");
         ASSERT_NE(settings, nullptr);
         settings->setActive(true);
-        frames(1);
+        frames(40);  // it slides in from the bottom first
         EXPECT_EQ(outside(w, h, &checked), std::vector<std::string>()) << "the settings screen";
       }
     }
@@ -73,7 +73,7 @@ TEST_F(LayoutFit, EveryButtonOfTheDrivingHudIsInsideTheWindow) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     resize(w, h);
     open("driving", 1);
-    frames(2);
+    frames(40);  // the story panel slides in first
     int checked = 0;
     EXPECT_EQ(outside(w, h, &checked), std::vector<std::string>()) << "with the story panel";
     ASSERT_NE(gameControler::Instance.get(), nullptr);
@@ -81,7 +81,7 @@ TEST_F(LayoutFit, EveryButtonOfTheDrivingHudIsInsideTheWindow) {
     frames(5);
     EXPECT_EQ(outside(w, h, &checked), std::vector<std::string>()) << "driving";
     gameControler::Instance->pauseGame1();
-    frames(2);
+    frames(40);  // the pause panel slides in, time stopped or not
     EXPECT_EQ(outside(w, h, &checked), std::vector<std::string>()) << "paused";
     EXPECT_GT(checked, 3);
   }

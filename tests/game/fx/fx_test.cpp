@@ -50,6 +50,26 @@ TEST_F(Fx, TheFadeTakesTenStepsEachWayHoldsASecondAndReplays) {
   }
 }
 
+TEST_F(Fx, AFadeSwitchedOffWhileHeldOpaqueKeepsOneFAndEndsOpaqueNextTime) {
+  Object& o = engine->scene().createObject("Fade");
+  Image& img = o.addComponent<Image>();
+  auto& fade = o.addComponent<fadingProcess>();
+  seconds(1.2f);  // opaque since 0.7 s, held until 1.7 s
+  ASSERT_TRUE(fade.oneF);
+  ASSERT_FLOAT_EQ(img.color.a, 1);
+  o.setActive(false);
+  EXPECT_TRUE(fade.oneF);
+  EXPECT_FLOAT_EQ(img.color.a, 0) << "disabling clears the overlay";
+  o.setActive(true);
+  seconds(0.5f);
+  EXPECT_GT(img.color.a, 0);
+  EXPECT_LT(img.color.a, 1);
+  seconds(4);
+  EXPECT_FLOAT_EQ(img.color.a, 1) << "with oneF still set the fade stops at opaque";
+  EXPECT_TRUE(fade.oneF);
+  EXPECT_TRUE(fade.enabled());
+}
+
 TEST_F(Fx, HidingAPowerEffectEndsThePowerModeUnlessPaused) {
   Object& ctrl = engine->scene().createObject("GameController");
   auto& gc = ctrl.addComponent<gameControler>();
