@@ -38,6 +38,7 @@ void PlayerLife::onCollisionEnter(const Contact& contact) {
     invoke("resetTruckHit", 10);
   } else {
     gc->gameOver = true;
+    gc->setLossReason(LossReason::CaughtThreeTimes);
     gc->hideControls();
     showObject(gc->playerData.healthPointText, true);
     setCanControl(truckVehicle(*gc), false);
