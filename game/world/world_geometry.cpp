@@ -29,13 +29,6 @@ constexpr Color kRock{0.52f, 0.50f, 0.47f, 1};
 constexpr Color kMeadow{0.50f, 0.66f, 0.30f, 1};
 constexpr Color kHighRock{0.50f, 0.52f, 0.42f, 1};
 
-<<<<<<< HEAD
-std::shared_ptr<TriangleMesh> triangles(const Mesh& m) {
-  auto t = std::make_shared<TriangleMesh>();
-  t->vertices = m.positions;
-  t->indices = m.indices;
-  return t;
-}
 
 
 // Height of the road surface over the flat ground under it.
@@ -169,8 +162,6 @@ Mesh roadSurface(const WorldLayout& w) {
   return mesh;
 }
 
-=======
->>>>>>> main
 }  // namespace
 
 void WorldBuilder::buildGeometry(Scene& holding, Object& root, ComponentMaker& make) {
@@ -304,41 +295,4 @@ void WorldBuilder::buildGeometry(Scene& holding, Object& root, ComponentMaker& m
   }
 }
 
-<<<<<<< HEAD
-=======
-void WorldBuilder::buildScenery(Scene& holding, Object& root) {
-  const WorldLayout& w = layout_;
-  Object& scenery = parts::place(holding, "Scenery", &root, {});
-  Object& buildings = parts::place(holding, "Buildings", &scenery, {});
-  Object& trees = parts::place(holding, "Trees", &scenery, {});
-  // Town blocks: two buildings in each block between the streets, facing a street.
-  int n = 0;
-  for (const auto& [name, p] : w.nodes()) {
-    if (name.size() != 3 || name[0] != 'T' || name[1] == '4' || name[2] == '4') continue;
-    for (int k = 0; k < 2; ++k) {
-      const float fx = 22 + 36 * static_cast<float>(k), fz = 26 + 28 * parts::hash01(n, k);
-      const Vec3 at{p.x + fx, 0, p.y + fz};
-      Object& o = parts::place(holding, "Building" + std::to_string(n), &buildings, at, k == 0 ? 180.0f : 0.0f);
-      parts::art(o, "building:" + std::to_string((n + k) % 5));
-      ++n;
-    }
-  }
-  // Trees scattered over the country, kept off the roads, water and the quarry.
-  int t = 0;
-  const float half = w.size * 0.5f - 40;
-  for (int i = 0; i < 900 && t < 260; ++i) {
-    const float x = -half + 2 * half * parts::hash01(i, 11), z = -half + 2 * half * parts::hash01(i, 23);
-    if (std::fabs(x) < 230 && std::fabs(z) < 230) continue;  // the town
-    if (w.distanceToRoad(x, z) < w.roadWidth + 10) continue;
-    bool wet = false;
-    for (const auto& b : w.water) wet = wet || (std::fabs(x - b.center.x) < b.size.x * 0.5f + 20 && std::fabs(z - b.center.y) < b.size.z * 0.5f + 20);
-    for (const auto& p : w.pits) wet = wet || (Vec2{x, z} - p.center).length() < p.radius + 15;
-    if (wet || (std::fabs(x - w.yard.center.x) < w.yard.size.x * 0.5f + 10 && std::fabs(z - w.yard.center.y) < w.yard.size.z * 0.5f + 10)) continue;
-    Object& o = parts::place(holding, "Tree" + std::to_string(t), &trees, {x, w.terrainHeight(x, z), z}, 360 * parts::hash01(i, 5));
-    parts::art(o, "tree:" + std::to_string(t % 3));
-    ++t;
-  }
-}
-
->>>>>>> main
 }  // namespace cc
