@@ -183,6 +183,7 @@ int main(int argc, char** argv) {
     });
   }
   desktop.applyInput();
+  if (window) engine->platform().setCursorHook([w = window.get()](bool visible) { w->setCursorVisible(visible); });
   if (opts.adTestPanel) engine->addService(std::make_unique<cc::AdTestPanelOption>());
 
   if (opts.automation) {

@@ -14,6 +14,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/frontend/frontend_types.hpp"
 #include "game/frontend/mobile_controls.hpp"
+#include "game/input/input_types.hpp"
 #include "game/level/pause_keys.hpp"
 #include "game/fx/fx_types.hpp"
 #include "game/modes/racing/racing_types.hpp"
@@ -35,6 +36,7 @@ void registerGameTypes(Registry& reg) {
   registerFrontendTypes(reg);
   registerWorldTypes(reg);
   registerFxTypes(reg);
+  registerInputTypes(reg);
   registerRacingTypes(reg);
   registerBoardTypes(reg);
   registerClimbTypes(reg);

@@ -183,6 +183,16 @@ void Platform::setScreenAwakeHook(std::function<void(bool)> hook) {
   if (screenAwake_) screenAwake_(keepAwake_);
 }
 
+void Platform::setCursorVisible(bool visible) {
+  cursorVisible_ = visible;
+  if (cursorHook_) cursorHook_(visible);
+}
+
+void Platform::setCursorHook(std::function<void(bool)> hook) {
+  cursorHook_ = std::move(hook);
+  if (cursorHook_) cursorHook_(cursorVisible_);
+}
+
 int Platform::memoryMb() const {
   if (memoryOverride_) return *memoryOverride_;
   const long pages = sysconf(_SC_PHYS_PAGES);

@@ -80,6 +80,11 @@ public:
   // The window layer applies the flag; a hook set late gets the current value at once.
   void setScreenAwakeHook(std::function<void(bool)> hook);
 
+  // The system mouse cursor over the window; the window layer applies it like the screen sleep.
+  void setCursorVisible(bool visible);
+  bool cursorVisible() const { return cursorVisible_; }
+  void setCursorHook(std::function<void(bool)> hook);
+
   // Total physical memory in megabytes.
   int memoryMb() const;
   void setMemoryMbOverride(std::optional<int> mb) { memoryOverride_ = mb; }
@@ -122,6 +127,8 @@ private:
   bool focused_ = true;
   bool keepAwake_ = false;
   std::function<void(bool)> screenAwake_;
+  bool cursorVisible_ = true;
+  std::function<void(bool)> cursorHook_;
 
   std::optional<int> memoryOverride_;
   std::vector<std::string> qualityNames_{"Low", "Medium", "High", "Ultra"};

@@ -88,6 +88,17 @@ Ray Camera::screenPointToRay(Vec2 pixel) const {
   return {nearP, (farP - nearP).normalized()};
 }
 
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
+  const Ray ray = screenPointToRay({screen.x, screen.y});
+  const Transform& t = object().transform();
+  const Vec3 forward = t.forward();
+  const float along = dot(ray.direction, forward);
+  if (along <= 1e-6f) return ray.origin;
+  // Walk the ray from its near-plane start to the depth asked for.
+  const float startDepth = dot(ray.origin - t.position(), forward);
+  return ray.at((screen.z - startDepth) / along);
+}
+
 void Camera::onEnable() {
   if (RenderService* s = service()) {
     s->add(this);

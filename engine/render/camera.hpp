@@ -55,6 +55,8 @@ class Camera : public Component {
   // x, y in pixels from the top-left of the target, z in metres in front of the camera.
   Vec3 worldToScreenPoint(Vec3 world) const;
   Ray screenPointToRay(Vec2 pixel) const;
+  // The world point at pixel x, y (top-left origin) and z metres in front of the camera.
+  Vec3 screenToWorldPoint(Vec3 screen) const;
   // Viewport point (0..1, origin bottom-left) of a world point, z in metres.
   Vec3 worldToViewportPoint(Vec3 world) const;
 

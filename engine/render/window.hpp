@@ -43,6 +43,7 @@ class Window {
   void setFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
   bool setVsync(bool on);
+  void setCursorVisible(bool visible);
   void makeCurrent();
   void swap();
   const std::string& glVersion() const { return glVersion_; }

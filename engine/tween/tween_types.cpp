@@ -1,6 +1,7 @@
 #include "engine/tween/tween_types.hpp"
 
 #include "engine/core/registry.hpp"
+#include "engine/tween/auto_rotate.hpp"
 #include "engine/tween/tween_player.hpp"
 
 namespace cc {
@@ -27,6 +28,10 @@ void registerTweenTypes(Registry& reg) {
       .method("play", &TweenPlayer::play)
       .method("stop", &TweenPlayer::stop)
       .validate([](const TweenPlayer& p) { return p.check(); });
+  reg.add<AutoRotate>("AutoRotate")
+      .field("degreesPerSecond", &AutoRotate::degreesPerSecond)
+      .field("worldSpace", &AutoRotate::worldSpace)
+      .field("ignoreTimeScale", &AutoRotate::ignoreTimeScale);
 }
 
 }  // namespace cc

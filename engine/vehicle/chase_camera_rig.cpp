@@ -16,6 +16,7 @@ float ease(float rate, float dt) { return 1.0f - std::exp(-rate * dt); }
 constexpr float kWallMargin = 0.4f;  // kept between the camera and a wall in the way
 constexpr float kNearest = 1.5f;     // never closer to the look point than this
 constexpr float kLetOut = 2.5f;      // per second, back out once the way is clear
+constexpr float kMaxTurnDegPerS = 240;
 }  // namespace
 
 const CameraPose& ChaseCameraRig::update(float dt, Vec3 target, Quat targetRot, Vec3 targetVel) {
@@ -25,8 +26,12 @@ const CameraPose& ChaseCameraRig::update(float dt, Vec3 target, Quat targetRot, 
   // Moving backwards fast, look along the motion rather than the nose.
   Vec3 flatVel{targetVel.x, 0, targetVel.z};
   if (flatVel.length() > 3 && dot(flatVel, f) < 0) heading = std::atan2(flatVel.x, flatVel.z) * kRad2Deg;
-  // Followed in every mode, so coming back behind the target does not swing round.
-  yaw_ = snap_ ? heading : yaw_ + wrapDeg(heading - yaw_) * ease(rotationDamping, dt);
+  // Followed in every mode, so coming back behind the target does not swing round. The turn
+  // rate is capped: a big change (reversing turns the view round) is taken at a steady pace
+  // rather than whipped through; steering's small ones never reach the cap.
+  const float turn = wrapDeg(heading - yaw_);
+  const float step = std::min(std::fabs(turn) * ease(rotationDamping, dt), kMaxTurnDegPerS * dt);
+  yaw_ = snap_ ? heading : yaw_ + std::copysign(step, turn);
 
   const bool far = farView && mode_ == CameraMode::thirdPerson;
   Vec3 look = target + Vec3{0, far ? farLookHeight : lookHeight, 0};

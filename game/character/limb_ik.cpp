@@ -4,27 +4,11 @@
 #include <cmath>
 
 #include "engine/anim/animator.hpp"
+#include "engine/core/from_to_rotation.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/transform.hpp"
 
 namespace cc {
-
-namespace {
-
-// The shortest rotation taking direction u to direction v.
-Quat fromTo(Vec3 u, Vec3 v) {
-  u = u.normalized();
-  v = v.normalized();
-  float d = std::clamp(dot(u, v), -1.0f, 1.0f);
-  Vec3 axis = cross(u, v);
-  if (axis.sqrLength() < 1e-12f) {
-    if (d > 0) return Quat::identity();
-    axis = std::fabs(u.x) < 0.9f ? cross(u, Vec3::right()) : cross(u, Vec3::up());
-  }
-  return Quat::angleAxis(std::acos(d) * kRad2Deg, axis);
-}
-
-}  // namespace
 
 void LimbIk::solve(Transform& upper, Transform& lower, Transform& end, Vec3 target, Vec3 pole) {
   const Vec3 a = upper.position(), b = lower.position(), c = end.position();
@@ -42,10 +26,10 @@ void LimbIk::solve(Transform& upper, Transform& lower, Transform& end, Vec3 targ
   bend = bend.normalized();
   const float cosA = std::clamp((lab * lab + lat * lat - lbc * lbc) / (2 * lab * lat), -1.0f, 1.0f);
   const Vec3 mid = a + dir * (lab * cosA) + bend * (lab * std::sqrt(1 - cosA * cosA));
-  upper.setRotation(fromTo(b - a, mid - a) * upper.rotation());
+  upper.setRotation(fromToRotation(b - a, mid - a) * upper.rotation());
   const Vec3 b2 = lower.position(), c2 = end.position();
   const Vec3 reach = a + dir * lat;
-  lower.setRotation(fromTo(c2 - b2, reach - b2) * lower.rotation());
+  lower.setRotation(fromToRotation(c2 - b2, reach - b2) * lower.rotation());
 }
 
 void LimbIk::awake() { animator_ = object().getComponent<Animator>(); }

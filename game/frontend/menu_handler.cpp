@@ -193,17 +193,15 @@ void menuHandler::VibSetting() {
 void menuHandler::applyController(int num) {
   Object* buttons = steeringImages.size() > 0 ? steeringImages[0].get() : nullptr;
   Object* wheel = steeringImages.size() > 1 ? steeringImages[1].get() : nullptr;
+  Object* tilt = steeringImages.size() > 2 ? steeringImages[2].get() : nullptr;
   // Added when the menu was created: a tap must not add a service while services run.
   MobileControls* controls = engine().service<MobileControls>();
-  if (num == 1) {
-    if (controls) controls->scheme = MobileControls::Scheme::TouchButtons;
-    showLook(buttons, buttonOnOff, 0);
-    showLook(wheel, steeringOnOff, 1);
-  } else {
-    if (controls) controls->scheme = MobileControls::Scheme::SteeringWheel;
-    showLook(buttons, buttonOnOff, 1);
-    showLook(wheel, steeringOnOff, 0);
-  }
+  const MobileControls::Scheme scheme = MobileControls::schemeOf(num);
+  if (controls) controls->scheme = scheme;
+  showLook(buttons, buttonOnOff, scheme == MobileControls::Scheme::TouchButtons ? 0 : 1);
+  showLook(wheel, steeringOnOff, scheme == MobileControls::Scheme::SteeringWheel ? 0 : 1);
+  // The tilt choice wears the wheel's looks.
+  showLook(tilt, steeringOnOff, scheme == MobileControls::Scheme::Tilt ? 0 : 1);
 }
 
 void menuHandler::SetSteeringController(int num) {

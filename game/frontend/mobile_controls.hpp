@@ -1,6 +1,7 @@
 #pragma once
 // The on-screen control scheme that the driving level's vehicle controls follow. The main menu
-// and the level controller switch it; the stored "controllerType" brings it back next start.
+// and the level controller switch it; the stored "controllerType" brings it back next start
+// (1 buttons, 3 tilt, any other value the wheel).
 #include "engine/core/service.hpp"
 
 namespace cc {
@@ -9,8 +10,15 @@ class Engine;
 
 class MobileControls : public Service {
  public:
-  enum class Scheme { TouchButtons, SteeringWheel };
+  // Tilt steers by the accelerometer (on the desktop a controller's motion sensor or the keypad)
+  // and keeps the pedals on screen.
+  enum class Scheme { TouchButtons, SteeringWheel, Tilt };
   Scheme scheme = Scheme::TouchButtons;
+  static constexpr int kTiltType = 3;
+  static Scheme schemeOf(int controllerType) {
+    if (controllerType == 1) return Scheme::TouchButtons;
+    return controllerType == kTiltType ? Scheme::Tilt : Scheme::SteeringWheel;
+  }
   // The desktop build shows the on-screen wheel, buttons and pedals only once a finger has
   // touched the screen; keys, mouse and controllers need none of them.
   bool desktop = true;

@@ -47,6 +47,7 @@ void gameControler::PlayerData::describe(RecordFields<PlayerData>& f) {
       .add("TutorialCanvas", &P::TutorialCanvas)
       .add("steerImage", &P::steerImage)
       .add("buttonImage", &P::buttonImage)
+      .add("tiltImage", &P::tiltImage)
       .add("steerOnOffSprite", &P::steerOnOffSprite)
       .add("buttonOnOffSprite", &P::buttonOnOffSprite)
       .add("checkPointSound", &P::checkPointSound)
@@ -198,6 +199,8 @@ void gameControler::start() {
   countdown.stop();
   hideControls();
   GameStory();
+  // The scheme buttons show the scheme chosen on the menu (or last in a level), at their laid-out size.
+  if (const auto* controls = engine().service<MobileControls>()) showSchemeLooks(controls->scheme, false);
 
   Store& store = engine().store();
   if (store.getInt(gameConstants::rateText) == 0) store.setInt(gameConstants::rateText, 1);
@@ -325,21 +328,26 @@ void gameControler::showControls() {
 }
 
 void gameControler::setSteerController(int num) {
+  const MobileControls::Scheme scheme = num == 1 ? MobileControls::Scheme::TouchButtons
+                                        : num == MobileControls::kTiltType ? MobileControls::Scheme::Tilt
+                                                                            : MobileControls::Scheme::SteeringWheel;
+  engine().store().setInt(gameConstants::controllerType, num == 1 || num == MobileControls::kTiltType ? num : 2);
+  MobileControls::of(engine()).scheme = scheme;
+  showSchemeLooks(scheme, true);
+}
+
+void gameControler::showSchemeLooks(MobileControls::Scheme scheme, bool nativeSize) {
   Image* button = playerData.buttonImage.get();
   Image* steer = playerData.steerImage.get();
-  if (num == 1) {
-    engine().store().setInt(gameConstants::controllerType, 1);
-    MobileControls::of(engine()).scheme = MobileControls::Scheme::TouchButtons;
-    if (button) button->sprite = playerData.buttonOnOffSprite[0];
-    if (steer) steer->sprite = playerData.steerOnOffSprite[1];
-  } else {
-    engine().store().setInt(gameConstants::controllerType, 2);
-    MobileControls::of(engine()).scheme = MobileControls::Scheme::SteeringWheel;
-    if (steer) steer->sprite = playerData.steerOnOffSprite[0];
-    if (button) button->sprite = playerData.buttonOnOffSprite[1];
-  }
+  Image* tilt = playerData.tiltImage.get();
+  using S = MobileControls::Scheme;
+  if (button) button->sprite = playerData.buttonOnOffSprite[scheme == S::TouchButtons ? 0 : 1];
+  if (steer) steer->sprite = playerData.steerOnOffSprite[scheme == S::SteeringWheel ? 0 : 1];
+  if (tilt) tilt->sprite = playerData.steerOnOffSprite[scheme == S::Tilt ? 0 : 1];
+  if (!nativeSize) return;
   if (button) button->setNativeSize();
   if (steer) steer->setNativeSize();
+  if (tilt) tilt->setNativeSize();
 }
 
 void gameControler::HideTutorial() {

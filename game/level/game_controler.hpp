@@ -10,6 +10,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/value_codec.hpp"
+#include "game/frontend/mobile_controls.hpp"
 #include "game/level/climb_hooks.hpp"
 #include "game/level/level_countdown.hpp"
 #include "game/level/level_hud.hpp"
@@ -54,6 +55,7 @@ class gameControler : public Behaviour {
     Ref<Canvas> TutorialCanvas;
     Ref<Image> steerImage;
     Ref<Image> buttonImage;
+    Ref<Image> tiltImage;  // the tilt scheme's button; it wears the wheel's looks
     std::array<std::string, 2> steerOnOffSprite;   // 0 chosen look, 1 not chosen
     std::array<std::string, 2> buttonOnOffSprite;
     Ref<AudioSource> checkPointSound;
@@ -162,6 +164,7 @@ class gameControler : public Behaviour {
   void hidegamestory();
   void hideControls();
   void showControls();
+  // 1 buttons, 3 tilt, any other value the wheel (stored as 2).
   void setSteerController(int num);
   void HideTutorial();
   void setAgentActive();
@@ -236,6 +239,7 @@ class gameControler : public Behaviour {
   static void registerType(Registry& reg);
 
  private:
+  void showSchemeLooks(MobileControls::Scheme scheme, bool nativeSize);
   void policeCheck();
   void countdownStep();
   void offerFuelWhenLow();

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/from_to_rotation.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input_service.hpp"
@@ -14,8 +15,10 @@
 #include "engine/vehicle/trailer_hitch.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/input/calibration_input.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/modes/climb/climb_course.hpp"
+#include "game/world/player_drive_input.hpp"
 #include "game/world/world_builder.hpp"
 
 namespace cc {
@@ -202,15 +205,50 @@ void Autopilot::couple(VehicleController& vc) {
 }
 
 void Autopilot::output(VehicleController& vc, float throttle, float steer, float brake) {
-  if (!pad) {
+  if (!pad && !tilt) {
     vc.setDriverInput(throttle, steer, brake);
     return;
   }
-  // The left trigger brakes, then reverses: at a standstill holding still means letting go.
+  // The left pedal brakes, then reverses: at a standstill holding still means letting go.
   const bool moving = std::fabs(vc.forwardSpeedKmh()) > 1;
-  pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, std::max(0.0f, throttle));
-  pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, throttle < 0 ? -throttle : moving ? brake : 0.0f);
-  pad->setAxis(SDL_CONTROLLER_AXIS_LEFTX, steer);
+  const float gas = std::max(0.0f, throttle);
+  const float back = throttle < 0 ? -throttle : moving ? brake : 0.0f;
+  if (pad) {
+    pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, gas);
+    pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, back);
+    if (!tilt) pad->setAxis(SDL_CONTROLLER_AXIS_LEFTX, steer);
+  }
+  auto* input = engine().service<InputService>();
+  if (!tilt || !input) return;
+  if (!pad) {
+    input->input().injectAxis("Gas", gas);
+    input->input().injectAxis("Brake", back);
+  }
+  input->input().injectTilt(tiltFor(steer));
+}
+
+Vec3 Autopilot::tiltFor(float steer) {
+  // Hold the device so that the calibrated tilt value asks for this steer: sideways by the
+  // angle whose sine is a fifth of that value, about the pose taken at calibration.
+  if (!calibration_) calibration_ = engine().scene().findObjectOfType<calibrationInput>();
+  if (!driveInput_) driveInput_ = engine().scene().findObjectOfType<PlayerDriveInput>();
+  const float fullLock = driveInput_ ? driveInput_->tiltFullLock : 2.5f;
+  const float side = std::clamp(steer * fullLock / 5.0f, -0.95f, 0.95f);
+  const Vec3 calibrated{side, 0, -std::sqrt(1 - side * side)};
+  const calibrationInput* c = calibration_.get();
+  const Vec3 neutral = c ? c->wantedDeadZone : Vec3{0, 0, -1};
+  const float g = neutral.length() > 1e-3f ? neutral.length() : 1.0f;
+  return fromToRotation({0, 0, -1}, neutral).rotate(calibrated) * g;
+}
+
+void Autopilot::onDestroy() {
+  if (!tilt) return;
+  // Let go of the pedals and put the device down.
+  if (auto* input = engine().service<InputService>()) {
+    input->input().injectAxis("Gas", 0);
+    input->input().injectAxis("Brake", 0);
+    input->input().clearInjectedTilt();
+  }
 }
 
 void Autopilot::update() {
@@ -287,6 +325,11 @@ Json autopilotCommand(Engine& engine, const Json& request) {
     if (!p->is_boolean()) return {{"ok", false}, {"error", "autopilot: \"pad\" must be true or false"}};
     viaPad = p->get<bool>();
   }
+  bool viaTilt = false;
+  if (auto t = request.find("tilt"); t != request.end()) {
+    if (!t->is_boolean()) return {{"ok", false}, {"error", "autopilot: \"tilt\" must be true or false"}};
+    viaTilt = t->get<bool>();
+  }
   VirtualPad* pad = nullptr;
   if (viaPad && on->get<bool>()) {
     auto* input = engine.service<InputService>();
@@ -295,9 +338,12 @@ Json autopilotCommand(Engine& engine, const Json& request) {
     pad = &input->virtualPad();
   }
   Autopilot* ap = setAutopilot(engine, on->get<bool>(), speeding);
-  if (ap) ap->pad = pad;
+  if (ap) {
+    ap->pad = pad;
+    ap->tilt = viaTilt;
+  }
   return {{"ok", true}, {"on", ap != nullptr}, {"speeding", ap && ap->speeding}, {"pad", ap && ap->pad},
-          {"phase", ap ? ap->phase() : "off"}};
+          {"tilt", ap && ap->tilt}, {"phase", ap ? ap->phase() : "off"}};
 }
 
 Json ProfileResult::toJson() const {

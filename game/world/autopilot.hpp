@@ -18,6 +18,8 @@ class Registry;
 class VehicleController;
 class gameControler;
 class VirtualPad;
+class calibrationInput;
+class PlayerDriveInput;
 
 class Autopilot : public ModePilot {
  public:
@@ -26,9 +28,14 @@ class Autopilot : public ModePilot {
   // When set, the autopilot works the pedals and the wheel through this game controller (its
   // triggers and left stick) as a player would, instead of setting the truck's input itself.
   VirtualPad* pad = nullptr;
+  // When set, the autopilot steers by tilting the device (injected accelerometer readings about
+  // the level's calibrated pose) in the tilt scheme, and works the pedals through the gas and
+  // brake axes unless a pad does.
+  bool tilt = false;
 
   void update() override;
   void fixedUpdate() override;
+  void onDestroy() override;
 
   // The lane points of the current level (empty before a level is set up).
   const std::vector<Vec3>& path() const { return path_; }
@@ -41,6 +48,7 @@ class Autopilot : public ModePilot {
   void couple(VehicleController& vc);
   float plannedSpeed(float limit) const;
   void output(VehicleController& vc, float throttle, float steer, float brake);
+  Vec3 tiltFor(float steer);
 
   const gameControler* plannedFor_ = nullptr;
   std::vector<Vec3> path_;
@@ -50,12 +58,15 @@ class Autopilot : public ModePilot {
   RaceAutopilot race_;  // drives instead in a race scene
   Vec3 lastPos_{};
   ClimbAutopilot climb_;  // the climb course's own pilot, used in its scene
+  Ref<calibrationInput> calibration_;
+  Ref<PlayerDriveInput> driveInput_;
 };
 
 // Switches the autopilot on (kept across scene loads) or off; returns it (nullptr when off).
 Autopilot* setAutopilot(Engine& engine, bool on, bool speeding = false);
-// Automation: {"cmd":"autopilot","on":true,"speeding":false,"pad":false} ->
-// {"on":..,"speeding":..,"pad":..,"phase":..}; "pad" drives through the software controller.
+// Automation: {"cmd":"autopilot","on":true,"speeding":false,"pad":false,"tilt":false} ->
+// {"on":..,"speeding":..,"pad":..,"tilt":..,"phase":..}; "pad" drives through the software
+// controller, "tilt" steers by the injected accelerometer.
 Json autopilotCommand(Engine& engine, const Json& request);
 
 struct ProfileResult {

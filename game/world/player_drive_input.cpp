@@ -10,9 +10,47 @@
 #include "engine/vehicle/chase_camera.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/frontend/mobile_controls.hpp"
+#include "game/input/calibration_input.hpp"
 #include "game/level/game_controler.hpp"
 
 namespace cc {
+
+void PlayerDriveInput::showScheme() {
+  // Show the controls of the chosen scheme (on the desktop, once a finger has been seen); the
+  // tilt scheme's calibrate button shows either way, as the keypad and controllers tilt too.
+  const auto* mc = engine().service<MobileControls>();
+  const auto* inputService = engine().service<InputService>();
+  const bool onScreen = !mc || !mc->desktop || (inputService && inputService->input().touchSeen());
+  MobileControls::Scheme chosen = mc ? mc->scheme : MobileControls::Scheme::TouchButtons;
+  if (!tiltLookedUp_) {
+    tiltLookedUp_ = true;
+    tiltControls_ = scene().findByName("TiltControls", true);
+  }
+  Object* tiltControls = tiltControls_.get();
+  // A HUD without the tilt controls steers with the buttons instead.
+  const bool tiltHere = tiltControls && tiltControls->getComponent<calibrationInput>();
+  if (chosen == MobileControls::Scheme::Tilt && !tiltHere) chosen = MobileControls::Scheme::TouchButtons;
+  const int scheme = onScreen ? static_cast<int>(chosen) : -1;
+  const int tilt = chosen == MobileControls::Scheme::Tilt ? 1 : 0;
+  if (scheme == shownScheme_ && tilt == shownTilt_) return;
+  shownScheme_ = scheme;
+  shownTilt_ = tilt;
+  if (Object* b = scene().findByName("Buttons", true)) b->setActive(scheme == static_cast<int>(MobileControls::Scheme::TouchButtons));
+  if (Object* w = scene().findByName("Wheel", true)) w->setActive(scheme == static_cast<int>(MobileControls::Scheme::SteeringWheel));
+  if (Object* p = scene().findByName("Pedals", true)) p->setActive(onScreen);
+  if (tiltControls) {
+    tiltControls->setActive(tilt == 1);
+    tilt_ = tiltControls->getComponent<calibrationInput>();
+  }
+}
+
+bool PlayerDriveInput::tiltSteer(float& steer) {
+  if (shownTilt_ != 1) return false;
+  calibrationInput* c = tilt_.get();
+  if (!c || !c->isActiveAndEnabled() || tiltFullLock <= 0) return false;
+  steer = std::clamp(c->axisValue / tiltFullLock, -1.0f, 1.0f);
+  return true;
+}
 
 void PlayerDriveInput::update() {
   gameControler* gc = gameControler::Instance.get();
@@ -21,17 +59,7 @@ void PlayerDriveInput::update() {
   if (keys && keys->input().getKeyDown("c")) {
     if (ChaseCamera* cam = gc->playerData.playerCam.get()) cam->toggleView();
   }
-  // Show the controls of the chosen scheme (on the desktop, once a finger has been seen).
-  const auto* mc = engine().service<MobileControls>();
-  const auto* inputService = engine().service<InputService>();
-  const bool onScreen = !mc || !mc->desktop || (inputService && inputService->input().touchSeen());
-  const int scheme = onScreen ? static_cast<int>(mc ? mc->scheme : MobileControls::Scheme::TouchButtons) : -1;
-  if (scheme != shownScheme_) {
-    shownScheme_ = scheme;
-    if (Object* b = scene().findByName("Buttons", true)) b->setActive(scheme == static_cast<int>(MobileControls::Scheme::TouchButtons));
-    if (Object* w = scene().findByName("Wheel", true)) w->setActive(scheme == static_cast<int>(MobileControls::Scheme::SteeringWheel));
-    if (Object* p = scene().findByName("Pedals", true)) p->setActive(onScreen);
-  }
+  showScheme();
 }
 
 // Read in the physics step itself: the input of this frame reaches the truck in this frame's
@@ -68,8 +96,11 @@ void PlayerDriveInput::fixedUpdate() {
     }
   }
   const float dt = engine().clock().fixedDeltaTime;
+  float tilt = 0;
   if (wheelHeld) {
     steer_ = wheel;
+  } else if (steerTarget == 0 && tiltSteer(tilt)) {
+    steer_ = tilt;  // keys and sticks win while they steer
   } else {
     const bool letGo = std::fabs(steerTarget) < std::fabs(steer_) || steerTarget * steer_ < 0;
     const float step = (letGo ? returnRate : steerRate) * dt;
@@ -85,7 +116,8 @@ void PlayerDriveInput::fixedUpdate() {
 void PlayerDriveInput::registerTypes(Registry& reg) {
   DriveButton::registerType(reg);
   reg.add<PlayerDriveInput>("PlayerDriveInput").field("steerRate", &PlayerDriveInput::steerRate)
-      .field("returnRate", &PlayerDriveInput::returnRate);
+      .field("returnRate", &PlayerDriveInput::returnRate)
+      .field("tiltFullLock", &PlayerDriveInput::tiltFullLock);
 }
 
 }  // namespace cc

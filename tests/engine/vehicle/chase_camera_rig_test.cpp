@@ -80,6 +80,16 @@ TEST(VehicleChaseCamera, TurnsAfterTheHeadingQuicklyWithoutSwingingPast) {
   EXPECT_GT(t90, 0.05f) << "eases round rather than cutting";
   EXPECT_LT(t90, 0.3f);
   EXPECT_LT(most, 30.2f);
+  // Backing up fast turns the view round to the motion, but gently.
+  float halfway = -1;
+  const Vec3 back{0, 0, -5};
+  for (int i = 1; i <= 240; ++i) {
+    rig.update(1.0f / 60, target, turned, back);
+    const float h = std::fabs(headingOf(rig.pose().rotation) - 30);
+    if (halfway < 0 && h >= 75) halfway = float(i) / 60;
+  }
+  EXPECT_GT(halfway, 0.2f);
+  EXPECT_NEAR(std::fabs(headingOf(rig.pose().rotation)), 180, 2) << "looking along the motion";
   // Riding along at speed, the camera keeps its place behind rather than trailing further.
   for (int i = 0; i < 120; ++i) rig.update(1.0f / 60, target + Vec3{0, 0, 0.3f * float(i)}, {});
   EXPECT_NEAR(rig.pose().position.z, 0.3f * 119 - rig.distance, 0.05f);

@@ -74,22 +74,28 @@ TEST_F(FrontendMenu, TogglesFlipTheirKeysAndLooksAndTheVolumesFollowNextFrame) {
 }
 
 TEST_F(FrontendMenu, ControlChoiceIsStoredAndOnlyExactlyOneSelectsTheButtons) {
-  for (int stored : {2, 5, 1}) {
-    SCOPED_TRACE(stored);
-    store().setInt("controllerType", stored);
+  using Scheme = MobileControls::Scheme;
+  const struct { int stored; Scheme scheme; } cases[] = {{2, Scheme::SteeringWheel}, {5, Scheme::SteeringWheel}, {3, Scheme::Tilt}, {1, Scheme::TouchButtons}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    store().setInt("controllerType", c.stored);
     store().setInt("Privacy", 2);
     restart();
     open(0);
-    bool buttons = stored == 1;
-    EXPECT_EQ(sprite(std::string(kSettings) + "ButtonsChoice"), buttons ? "ui/panel" : "ui/frame");
-    EXPECT_EQ(sprite(std::string(kSettings) + "WheelChoice"), buttons ? "ui/frame" : "ui/panel");
-    EXPECT_EQ(MobileControls::of(*engine).scheme, buttons ? MobileControls::Scheme::TouchButtons : MobileControls::Scheme::SteeringWheel);
-    EXPECT_EQ(store().getInt("controllerType"), stored) << "the opening applies the key without writing it";
+    EXPECT_EQ(sprite(std::string(kSettings) + "ButtonsChoice"), c.scheme == Scheme::TouchButtons ? "ui/panel" : "ui/frame");
+    EXPECT_EQ(sprite(std::string(kSettings) + "WheelChoice"), c.scheme == Scheme::SteeringWheel ? "ui/panel" : "ui/frame");
+    EXPECT_EQ(sprite(std::string(kSettings) + "TiltChoice"), c.scheme == Scheme::Tilt ? "ui/panel" : "ui/frame");
+    EXPECT_EQ(MobileControls::of(*engine).scheme, c.scheme);
+    EXPECT_EQ(store().getInt("controllerType"), c.stored) << "the opening applies the key without writing it";
   }
   ASSERT_TRUE(click("Canvas/PlayBox/SettingsBtn"));
   ASSERT_TRUE(click(std::string(kSettings) + "WheelChoice"));
   EXPECT_EQ(store().getInt("controllerType"), 2);
   EXPECT_EQ(MobileControls::of(*engine).scheme, MobileControls::Scheme::SteeringWheel);
+  ASSERT_TRUE(click(std::string(kSettings) + "TiltChoice"));
+  EXPECT_EQ(store().getInt("controllerType"), 3);
+  EXPECT_EQ(MobileControls::of(*engine).scheme, MobileControls::Scheme::Tilt);
+  EXPECT_EQ(sprite(std::string(kSettings) + "WheelChoice"), "ui/frame");
 }
 
 TEST_F(FrontendMenu, DeclineStoresNothingSoThePromptReturnsAndNoAdStarts) {

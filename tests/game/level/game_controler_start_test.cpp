@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/frontend/mobile_controls.hpp"
 #include "tests/game/level/level_fixture.hpp"
 
 namespace cc::test {
@@ -202,15 +203,25 @@ TEST_F(LevelStartTest, AgentIsSwitchedOnFiveSecondsAfterTheStart) {
 }
 
 TEST_F(LevelStartTest, SteerControllerSwitchesSchemeAndSprites) {
+  MobileControls::of(*engine).scheme = MobileControls::Scheme::SteeringWheel;  // chosen on the menu
   openLevel(2);
+  EXPECT_EQ(at("Canvas/Controls/SteerButton").getComponent<Image>()->sprite, "ui/panel") << "the level opens showing the chosen scheme";
+  EXPECT_EQ(at("Canvas/Controls/TouchButton").getComponent<Image>()->sprite, "ui/circle");
+  gc().setSteerController(1);
   gc().setSteerController(2);
   EXPECT_EQ(store().getInt("controllerType"), 2);
-  EXPECT_EQ(at("Canvas/Controls/SteerButton").getComponent<Image>()->sprite, "steer_on");
-  EXPECT_EQ(at("Canvas/Controls/TouchButton").getComponent<Image>()->sprite, "buttons_off");
+  EXPECT_EQ(at("Canvas/Controls/SteerButton").getComponent<Image>()->sprite, "ui/panel");
+  EXPECT_EQ(at("Canvas/Controls/TouchButton").getComponent<Image>()->sprite, "ui/circle");
   gc().setSteerController(1);
   EXPECT_EQ(store().getInt("controllerType"), 1);
-  EXPECT_EQ(at("Canvas/Controls/SteerButton").getComponent<Image>()->sprite, "steer_off");
-  EXPECT_EQ(at("Canvas/Controls/TouchButton").getComponent<Image>()->sprite, "buttons_on");
+  EXPECT_EQ(at("Canvas/Controls/SteerButton").getComponent<Image>()->sprite, "ui/frame");
+  EXPECT_EQ(at("Canvas/Controls/TouchButton").getComponent<Image>()->sprite, "ui/button");
+  // The third scheme: tilt, with neither of the other two chosen.
+  gc().setSteerController(3);
+  EXPECT_EQ(store().getInt("controllerType"), 3);
+  EXPECT_EQ(MobileControls::of(*engine).scheme, MobileControls::Scheme::Tilt);
+  EXPECT_EQ(at("Canvas/Controls/SteerButton").getComponent<Image>()->sprite, "ui/frame");
+  EXPECT_EQ(at("Canvas/Controls/TouchButton").getComponent<Image>()->sprite, "ui/circle");
 }
 
 TEST_F(LevelStartTest, OpeningCountdownAndIntroSequenceRunOnScaledTime) {

@@ -240,9 +240,10 @@ TEST_F(WorldBuilderTest, AutopilotCommandAndProfileRun) {
   ASSERT_NE(ap, nullptr);
   EXPECT_EQ(ap->phase(), "driving");
   EXPECT_EQ(autopilotCommand(*engine, Json{{"on", true}, {"speeding", true}}),
-            (Json{{"ok", true}, {"on", true}, {"speeding", true}, {"pad", false}, {"phase", "driving"}}));
+            (Json{{"ok", true}, {"on", true}, {"speeding", true}, {"pad", false}, {"tilt", false}, {"phase", "driving"}}));
   // Through the pad only where the run has game controllers (this engine has none started).
   EXPECT_EQ(autopilotCommand(*engine, Json{{"on", true}, {"pad", true}})["ok"], false);
+  EXPECT_EQ(autopilotCommand(*engine, Json{{"on", true}, {"tilt", 1}})["error"], "autopilot: \"tilt\" must be true or false");
   EXPECT_EQ(autopilotCommand(*engine, Json{{"on", false}})["on"], false);
   EXPECT_EQ(engine->scenes().kept().findObjectOfType<Autopilot>(true), nullptr);
 }
