@@ -26,6 +26,7 @@
 #include "game/art/app_icon.hpp"
 #include "game/core/game_automation.hpp"
 #include "game/frontend/modes_hub.hpp"
+#include "game/frontend/quality_setting.hpp"
 #include "game/game_types.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
@@ -157,6 +158,8 @@ int main(int argc, char** argv) {
   if (opts.automation) mo.adSdk = std::make_unique<cc::ScriptedAdSdk>();
   auto engine = cc::createGameEngine(eo, std::move(mo));
   const double atEngine = cc::msSinceProcessStart();
+  // The chosen quality holds from the first frame, also when a run skips the menu.
+  cc::QualitySetting::applyStored(*engine);
 
   // The log file of this run, besides stderr; the last few runs are kept. Lines about the run
   // itself go to the file and stderr only, so the captured log stays the game's own.

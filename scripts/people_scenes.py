@@ -28,10 +28,12 @@ def rect(anchor, pos, size):
     return {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
 
 
-def text(name, anchor, pos, size, value, font=28, align="MiddleCenter", color=(1, 1, 1, 1), scale=None):
+def text(name, anchor, pos, size, value, font=28, align="MiddleCenter", color=(1, 1, 1, 1), scale=None, strong=False):
     o = {"name": name, "components": [rect(anchor, pos, size),
                                       {"type": "Text", "text": value, "fontSize": font, "alignment": align,
                                        "color": list(color), "outline": True, "raycastTarget": False}]}
+    if strong:  # over a light floor: a dark, wider outline keeps it readable
+        o["components"][1].update({"outlineColor": [0, 0, 0, 0.9], "outlineWidth": 2})
     if scale is not None:
         o["scale"] = scale
     return o
@@ -80,6 +82,7 @@ def controller(progress_key, player, extra_canvas=()):
         "gamePlayer": player, "storyText": "Canvas/Story/Box/Text",
         "rewardText": ["Canvas/PopUps/LevelComplete/Box/Reward", "Canvas/PopUps/LastLevelComplete/Box/Reward"],
         "unlockPopups": ["Canvas/PopUps/Unlock"],
+        "lossReasonText": "Canvas/PopUps/GameOver/Box/Reason",
         "playerData": {"gamePlaySound": "music_drive", "levelCompleteSound": "Sounds/LevelComplete",
                        "levelFailSound": "Sounds/LevelFail"},
     }]}
@@ -213,7 +216,7 @@ def targets():
             ("tag5", "TAP / CLICK", "stop a person"), ("tag6", "AIM", "arrows or stick, Space or A"),
             ("tag7", "INNOCENT", "costs 10 seconds"), ("tag8", "WIN", "stop every killer")]
     legend = [text(n, [0, 0.5], [215, 190 - i * 52], [400, 46], "%s: %s" % (a, b), font=25, align="MiddleLeft",
-                   color=(1, 0.92, 0.55, 1), scale=[0, 0, 0]) for i, (n, a, b) in enumerate(tags)]
+                   color=(1, 0.92, 0.55, 1), scale=[0, 0, 0], strong=True) for i, (n, a, b) in enumerate(tags)]
     hud = {"name": "Hud", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                           "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}],
            "children": [text("Time", [0.5, 1], [0, -40], [240, 60], "00:00", font=44),
@@ -222,7 +225,7 @@ def targets():
                         text("Message", [0.5, 0.5], [0, 200], [700, 70], "", font=44, color=(1, 0.85, 0.2, 1)),
                         text("Hint", [0.5, 0], [0, 34], [1100, 40],
                              "Tap or click a person to stop them  -  arrows/stick aim, Space or A fires", font=22,
-                             color=(1, 1, 1, 0.85)),
+                             strong=True),
                         *legend]}
     canvas = {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
                                                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
@@ -369,7 +372,7 @@ def stealth():
                         text("Distance", [0, 1], [170, -40], [320, 50], "PRISONER 0 m", font=30, align="MiddleLeft"),
                         text("Hint", [0.5, 0], [0, 34], [1100, 40],
                              "Catch the prisoner before he reaches the gate  -  arrows/stick ride, Space or A jumps",
-                             font=22, color=(1, 1, 1, 0.85))]}
+                             font=22, strong=True)]}
     canvas = {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
                                                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                                  "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}],

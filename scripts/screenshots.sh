@@ -36,6 +36,7 @@ accept='{"cmd":"click","path":"Canvas/PrivacyBox/AcceptBtn"}'
   shot "$size" 0 "menu_privacy_$size.png"
   shot "$size" 0 "menu_$size.png" "$accept"
   shot "$size" 1 "garage_$size.png"
+  shot "$size" 0 "settings_$size.png" "$accept" '{"cmd":"step","frames":20}' '{"cmd":"click","path":"Canvas/PlayBox/SettingsBtn"}'
   shot "$size" 2 "level_selection_$size.png"
   shot "$size" 5 "modes_hub_$size.png"
   shot "$size" 6 "board_selection_$size.png"
@@ -64,12 +65,12 @@ midshot() {  # scene file frames [commands before the frames...]
 }
 
 # The career in play: the story panel, levels on the road, the top view, the win and loss panels.
-drive() {  # level file frames [extra...]; SCENE picks another driving scene (default 3)
+drive() {  # level file frames [extra...]; SCENE picks another driving scene (default 3); HINT=1 first run
   local level=$1 file=$2 frames=$3
   shift 3
   {
     echo "{\"cmd\":\"prefs.set\",\"key\":\"Level\",\"int\":20}"
-    echo "{\"cmd\":\"prefs.set\",\"key\":\"tutorialWatched\",\"int\":2}"
+    echo "{\"cmd\":\"prefs.set\",\"key\":\"tutorialWatched\",\"int\":$([ -n "${HINT:-}" ] && echo 1 || echo 2)}"
     echo "{\"cmd\":\"prefs.set\",\"key\":\"currentLevel\",\"int\":$level}"
     echo "{\"cmd\":\"load\",\"scene\":${SCENE:-3}}"
     echo '{"cmd":"step","frames":2}'
@@ -96,6 +97,10 @@ done
 [ "${ONLY:-}" = fit ] && exit 0
 
 drive 1 level_01.png 600
+HINT=1 drive 1 level_01_hint.png 60
+# A locked truck's Choose says why nothing happens.
+shot 1280x720 1 garage_locked_1280x720.png '{"cmd":"call","path":"Garage","component":"vehicleSelection","method":"up"}' \
+  '{"cmd":"step","frames":30}' '{"cmd":"click","path":"Canvas/ChooseBtn"}'
 drive 7 level_07.png 900
 drive 12 level_12.png 900
 drive 18 level_18.png 900

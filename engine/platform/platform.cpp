@@ -15,6 +15,7 @@
 #include <cstring>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 extern char** environ;
 
@@ -136,15 +137,15 @@ std::vector<std::string> Platform::openerArgv(std::string_view address) const {
   return {opener_, std::string(address)};
 }
 
-void Platform::openUrl(std::string_view address) {
+bool Platform::openUrl(std::string_view address) {
   lastUrl_ = address;
   ++urlCount_;
   reapOpeners();
-  if (!launchUrls_) return;
+  if (!launchUrls_) return false;
   if (!acceptableAddress(address)) {
     report("platform: refused to open an address that is not http, https or market, or holds "
            "control characters");
-    return;
+    return false;
   }
   std::vector<std::string> args = openerArgv(address);
   std::vector<char*> argv;
@@ -161,16 +162,28 @@ void Platform::openUrl(std::string_view address) {
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     report("platform: cannot launch " + opener_ + " (" + std::strerror(rc) + ")");
-    return;
+    return false;
   }
-  openers_.push_back(pid);
+  openers_.emplace_back(pid, std::string(address));
+  return true;
 }
 
 void Platform::reapOpeners() {
-  std::erase_if(openers_, [](pid_t pid) {
+  std::erase_if(openers_, [this](const std::pair<pid_t, std::string>& o) {
     int status = 0;
-    return waitpid(pid, &status, WNOHANG) != 0;  // exited, or no longer ours to wait for
+    const pid_t r = waitpid(o.first, &status, WNOHANG);
+    if (r == 0) return false;  // still running
+    // Ended: a non-zero exit (the opener found nothing to open it with) is worth telling; a
+    // process no longer ours to wait for is not.
+    const bool failed = r == o.first && ((WIFEXITED(status) && WEXITSTATUS(status) != 0) || WIFSIGNALED(status));
+    if (failed && failedOpens_.size() < 8) failedOpens_.push_back(o.second);
+    return true;
   });
+}
+
+std::vector<std::string> Platform::takeFailedOpens() {
+  reapOpeners();
+  return std::exchange(failedOpens_, {});
 }
 
 void Platform::setKeepScreenAwake(bool awake) {

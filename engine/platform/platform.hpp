@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace cc {
@@ -57,11 +58,14 @@ public:
   void setRumbleHook(std::function<void()> hook) { rumble_ = std::move(hook); }
 
   // Opens the address with the desktop opener; the address is one argv element, never shell
-  // text. Each call is recorded, launched or not.
-  void openUrl(std::string_view address);
+  // text. Each call is recorded, launched or not. False when nothing was launched (launching
+  // off, a refused address, no opener), so the screen can tell the player.
+  bool openUrl(std::string_view address);
   const std::string& lastUrl() const { return lastUrl_; }
   int urlCount() const { return urlCount_; }
   void setLaunchUrls(bool launch) { launchUrls_ = launch; }
+  // Addresses whose opener has since ended in failure (no browser for them), each once.
+  std::vector<std::string> takeFailedOpens();
   // The desktop opener, looked up in PATH unless it holds a slash.
   void setOpener(std::string program) { opener_ = std::move(program); }
   // The opener's argument vector for an address.
@@ -121,7 +125,8 @@ private:
   int urlCount_ = 0;
   bool launchUrls_ = true;
   std::string opener_ = "xdg-open";
-  std::vector<pid_t> openers_;  // launched openers not yet reaped
+  std::vector<std::pair<pid_t, std::string>> openers_;  // launched openers not yet reaped, with their address
+  std::vector<std::string> failedOpens_;
 
   bool quitRequested_ = false;
   bool focused_ = true;
@@ -131,8 +136,8 @@ private:
   std::function<void(bool)> cursorHook_;
 
   std::optional<int> memoryOverride_;
-  std::vector<std::string> qualityNames_{"Low", "Medium", "High", "Ultra"};
-  int quality_ = 2;
+  std::vector<std::string> qualityNames_{"Lowest", "Low", "Medium", "High", "Ultra"};
+  int quality_ = 3;
   int targetFrameRate_ = 60;
 
   MessageCallback onMessage_;

@@ -299,8 +299,10 @@ void RenderService::renderCamera(Camera& camera) { renderView(camera, true); }
 void RenderService::applyQualityLevel(int level) {
   appliedQuality_ = level;
   struct Preset { bool shadows; float shadowDistance, cullDistance, minScreenSize; };
-  static constexpr Preset presets[] = {{false, 0, 500, 0.007f}, {true, 60, 700, 0.005f}, {true, 90, 900, 0.004f}, {true, 130, 1200, 0.003f}};
-  const Preset& p = presets[std::clamp(level, 0, 3)];
+  // Lowest, Low, Medium, High, Ultra: Low and below draw no shadows.
+  static constexpr Preset presets[] = {
+      {false, 0, 400, 0.009f}, {false, 0, 500, 0.007f}, {true, 60, 700, 0.005f}, {true, 90, 900, 0.004f}, {true, 130, 1200, 0.003f}};
+  const Preset& p = presets[std::clamp(level, 0, 4)];
   shadows = p.shadows;
   if (p.shadows) shadowDistance = p.shadowDistance;
   cullDistance = p.cullDistance;

@@ -60,7 +60,7 @@ class RenderService : public Service {
   bool shadows = true;
   float shadowDistance = 90;
   float shadowStrength = 0.6f;
-  // Follows the platform's graphics quality (0 Low .. 3 Ultra): shadows and view distances.
+  // Follows the platform's graphics quality (0 Lowest .. 4 Ultra): shadows and view distances.
   // Called by render() whenever the platform's level changes.
   void applyQualityLevel(int level);
 

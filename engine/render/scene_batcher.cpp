@@ -82,12 +82,29 @@ void SceneBatcher::release(RenderService& service) {
   staticDirty_ = true;
 }
 
-const Mat4& SceneBatcher::worldOf(const Object& o) {
-  if (auto it = worlds_.find(&o); it != worlds_.end()) return it->second;
+Mat4 SceneBatcher::worldOf(const Object& o) {
+  auto slotFor = [this](const Object* key) -> WorldSlot& {
+    const std::size_t mask = worlds_.size() - 1;
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull & mask;
+    while (worlds_[i].generation == worldGeneration_ && worlds_[i].object != key) i = (i + 1) & mask;
+    return worlds_[i];
+  };
+  if (worlds_.empty()) worlds_.resize(1024);
+  if (WorldSlot& s = slotFor(&o); s.generation == worldGeneration_) return s.world;
   const Transform& t = o.transform();
   Mat4 m = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
   if (const Object* p = o.parent()) m = worldOf(*p) * m;
-  return worlds_.emplace(&o, m).first->second;  // nodes stay put when the map grows
+  if ((worldCount_ + 1) * 2 > worlds_.size()) {
+    // Grow: keep this generation's entries.
+    std::vector<WorldSlot> old(worlds_.size() * 2);
+    old.swap(worlds_);
+    for (const WorldSlot& s : old)
+      if (s.generation == worldGeneration_) slotFor(s.object) = s;
+  }
+  WorldSlot& s = slotFor(&o);
+  s = {&o, worldGeneration_, m};
+  ++worldCount_;
+  return m;
 }
 
 void SceneBatcher::rebuildStatic(RenderService& service) {
@@ -140,7 +157,11 @@ void SceneBatcher::rebuildStatic(RenderService& service) {
 void SceneBatcher::build(RenderService& service, const CullView& view, const std::vector<MeshRenderer*>& renderers,
                          std::vector<MeshBatch>& out) {
   index_.clear();
-  worlds_.clear();
+  if (++worldGeneration_ == 0) {  // wrapped: no old entry may pass for a current one
+    for (WorldSlot& w : worlds_) w.generation = 0;
+    worldGeneration_ = 1;
+  }
+  worldCount_ = 0;
   auto batchFor = [&](MeshId mesh, const SurfaceParams& s, int order) -> MeshBatch& {
     Key k{mesh, s, s.transparent ? order : 0};
     auto [it, inserted] = index_.emplace(k, out.size());

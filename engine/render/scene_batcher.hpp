@@ -57,10 +57,19 @@ class SceneBatcher {
   void rebuildStatic(RenderService& service);
   // World matrices of the objects met in one build: the ancestors of a character's many parts
   // are multiplied out once per view instead of once for every part under them.
-  const Mat4& worldOf(const Object& o);
+  // An open-addressed table kept across builds (a new build only bumps the generation), so a
+  // frame allocates nothing for it.
+  Mat4 worldOf(const Object& o);
 
   std::unordered_map<Key, size_t, KeyHash> index_;
-  std::unordered_map<const Object*, Mat4> worlds_;
+  struct WorldSlot {
+    const Object* object = nullptr;
+    std::uint32_t generation = 0;
+    Mat4 world;
+  };
+  std::vector<WorldSlot> worlds_;
+  std::uint32_t worldGeneration_ = 0;
+  std::size_t worldCount_ = 0;
   std::vector<StaticMember> members_;
   std::vector<StaticGroup> groups_;
   std::vector<MeshRenderer*> scratchStatic_;

@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/store/store.hpp"
+#include "game/core/screen_notice.hpp"
 
 namespace cc {
 
@@ -24,8 +25,12 @@ void LeaderBoardManager::Login() {
 }
 
 void LeaderBoardManager::LoginGooglePlay(const Callback&, const Callback&, const Callback& noInternetEvent) {
-  // The sign-in has no service behind it: online it never answers.
-  if (engine().platform().reachability() == 0 && noInternetEvent) noInternetEvent();
+  // The sign-in has no service behind it: online it never answers, so the screen says why.
+  if (engine().platform().reachability() == 0) {
+    if (noInternetEvent) noInternetEvent();
+    return;
+  }
+  ScreenNotice::post(engine(), "No games service on this device: the leaderboard is not available");
 }
 
 void LeaderBoardManager::LoginSuccessfull() { SubmitScoreToGooglePlay(); }

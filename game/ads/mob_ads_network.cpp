@@ -8,6 +8,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/store/store.hpp"
+#include "game/core/screen_notice.hpp"
 
 namespace cc {
 
@@ -226,7 +227,7 @@ void MobAdsNetwork::detachInterstitialEvents() {
   if (interstitial) interstitial->detachHandlers();
 }
 
-void MobAdsNetwork::RateUs() { engine().platform().openUrl("market://details?id=" + PackageName); }
+void MobAdsNetwork::RateUs() { ScreenNotice::openAddress(engine(), "market://details?id=" + PackageName); }
 
 void MobAdsNetwork::HandleAdLoaded(Ad&, const AdEventArgs&) {
   engine().log().debug("HandleAdLoaded event received");

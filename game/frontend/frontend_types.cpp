@@ -7,6 +7,7 @@
 #include "game/ads/leader_board_manager.hpp"
 #include "game/ads/mediation_placeholder.hpp"
 #include "game/ads/rewarded_video.hpp"
+#include "game/core/screen_notice.hpp"
 #include "game/frontend/bg_sound_controller.hpp"
 #include "game/frontend/gun_selection.hpp"
 #include "game/frontend/level_handler.hpp"
@@ -279,6 +280,7 @@ void registerAdsSide(Registry& reg) {
 
 void registerFrontendTypes(Registry& reg) {
   DesktopOptionsPanel::registerType(reg);
+  ScreenNotice::registerType(reg);
   registerMenu(reg);
   registerGarage(reg);
   registerLevels(reg);

@@ -8,6 +8,7 @@
 #include "engine/store/store.hpp"
 #include "game/ads/mob_ads_network.hpp"
 #include "game/core/game_constants.hpp"
+#include "game/core/screen_notice.hpp"
 #include "game/frontend/frontend_common.hpp"
 #include "game/core/ui_access.hpp"
 
@@ -161,7 +162,7 @@ void levelHandler::declineBtn() {
 
 void levelHandler::visiSite() {
   frontend::buttonSound(engine());
-  engine().platform().openUrl(privacyPolicyUrl);
+  ScreenNotice::openAddress(engine(), privacyPolicyUrl);
   ui::show(privacyBox.get(), false);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/store/store.hpp"
 #include "game/ads/mob_ads_network.hpp"
 #include "game/core/game_constants.hpp"
+#include "game/core/screen_notice.hpp"
 #include "game/frontend/frontend_common.hpp"
 #include "game/frontend/frontend_input.hpp"
 #include "game/frontend/mobile_controls.hpp"
@@ -257,7 +258,7 @@ void menuHandler::PrivacyPolicy() {
 
 void menuHandler::visiSite() {
   frontend::buttonSound(engine());
-  engine().platform().openUrl(privacyPolicyUrl);
+  ScreenNotice::openAddress(engine(), privacyPolicyUrl);
 }
 
 void menuHandler::rateUs() {
@@ -270,11 +271,11 @@ void menuHandler::rateUs() {
 void menuHandler::MoreGames() {
   if (!guard()) return;
   frontend::buttonSound(engine());
-  engine().platform().openUrl(developerPageUrl);
+  ScreenNotice::openAddress(engine(), developerPageUrl);
   invoke("resetVar", 0.3f);
 }
 
-void menuHandler::moreGames() { engine().platform().openUrl(secondDeveloperPageUrl); }
+void menuHandler::moreGames() { ScreenNotice::openAddress(engine(), secondDeveloperPageUrl); }
 
 void menuHandler::showBanner() {
   if (!gameConstants::showAds || !consentAnswered(engine())) return;

@@ -9,6 +9,7 @@
 #include "game/ads/mob_ads_network.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/screen_notice.hpp"
 #include "game/frontend/frontend_common.hpp"
 #include "game/core/ui_access.hpp"
 
@@ -16,6 +17,7 @@ namespace cc {
 
 namespace {
 constexpr int kLast = 6;
+constexpr const char* kLockedNotice = "This truck is locked: buy it or watch a video to unlock it";
 
 template <class T>
 T* at(const std::vector<Ref<T>>& v, int i) {
@@ -235,7 +237,10 @@ void vehicleSelection::successAd() {
 void vehicleSelection::failAd() { ui::show(failPopup.get(), true); }
 
 void vehicleSelection::loadScene() {
-  if (carKey(rightCounter) != 2) return;
+  if (carKey(rightCounter) != 2) {
+    ScreenNotice::post(engine(), kLockedNotice);
+    return;
+  }
   frontend::buttonSound(engine());
   GameManager::Instance().carNumber = rightCounter;
   gameConstants::loadSpecificScene(engine(), object().scene().buildIndex() + 1);

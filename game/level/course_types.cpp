@@ -11,6 +11,7 @@
 #include "game/level/check_collider_for_tag.hpp"
 #include "game/level/check_point_handler.hpp"
 #include "game/level/count_points.hpp"
+#include "game/level/driving_keys_hint.hpp"
 #include "game/level/fall_controller.hpp"
 #include "game/level/fill_bar_value.hpp"
 #include "game/level/finish_photo_view.hpp"
@@ -28,6 +29,7 @@
 namespace cc {
 
 void registerCourseTypes(Registry& reg) {
+  DrivingKeysHint::registerType(reg);
   reg.add<CheckPointHandler>("CheckPointHandler")
       .field("once", &CheckPointHandler::once)
       .field("captureWidth", &CheckPointHandler::captureWidth)

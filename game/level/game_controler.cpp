@@ -267,6 +267,7 @@ void gameControler::countdownStep() {
       vibrate();
       hideControls();
       gameOver = true;
+      setLossReason(playerData.fuelBar ? LossReason::OutOfFuel : LossReason::OutOfTime);
       gameOverFunc();
     }
     setTruckControl(false);

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
@@ -42,6 +43,22 @@ enum class PopUp {
   RewardGranted = 7,
   RewardFailed = 8,
 };
+
+// Why a level was lost, for the loss panel. The first decider of a loss names it.
+enum class LossReason {
+  None,
+  OutOfFuel,         // the countdown, where it is shown as a fuel gauge
+  OutOfTime,         // the countdown elsewhere
+  CaughtThreeTimes,  // the police's last hit
+  InTheWater,
+  Fell,              // off the climbing face, or knocked off it
+  CrashedTwice,      // the board's second crash
+  PrisonerEscaped,
+  TargetKilled,
+};
+
+// The panel's line for a reason ("" for None).
+std::string_view lossReasonLine(LossReason reason);
 
 class gameControler : public Behaviour {
  public:
@@ -138,6 +155,11 @@ class gameControler : public Behaviour {
   bool truckSunk = false;
   // The refuel offer opens once per level when the gauge falls to this share (0 never).
   float fuelOfferShare = 0;
+  // The loss panel's line saying why the level was lost.
+  Ref<Text> lossReasonText;
+  LossReason lossReason = LossReason::None;
+  // Records why the level is being lost; a reason already given stands.
+  void setLossReason(LossReason reason);
 
   // Outcome and rewards.
   int score = 0;

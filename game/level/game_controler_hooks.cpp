@@ -172,7 +172,8 @@ void gameControler::registerType(Registry& reg) {
       .field("progressKey", &G::progressKey)
       .field("sceneGameMode", &G::sceneGameMode)
       .field("continueButton", &G::continueButton)
-      .field("fuelOfferShare", &G::fuelOfferShare);
+      .field("fuelOfferShare", &G::fuelOfferShare)
+      .field("lossReasonText", &G::lossReasonText);
   state(b, "restartBool", &G::restartBool);
   state(b, "menuPressed", &G::menuPressed);
   b.property(
@@ -200,7 +201,8 @@ void gameControler::registerType(Registry& reg) {
       .readOnly("policCarScript", [](const G& g) { return g.policCarScript; })
       .readOnly("files", [](const G& g) { return g.files; })
       .readOnly("continueUsed", [](const G& g) { return g.continueUsed(); })
-      .readOnly("levelCount", [](const G& g) { return g.levelCount(); });
+      .readOnly("levelCount", [](const G& g) { return g.levelCount(); })
+      .readOnly("lossReason", [](const G& g) { return std::string(lossReasonLine(g.lossReason)); });
   b.method("Init", &G::Init)
       .method("GameStory", &G::GameStory)
       .method("hidegamestory", &G::hidegamestory)

@@ -102,11 +102,31 @@ void gameControler::notRate() {
 
 // ---- loss ------------------------------------------------------------------------------------
 
+std::string_view lossReasonLine(LossReason reason) {
+  switch (reason) {
+    case LossReason::None: return "";
+    case LossReason::OutOfFuel: return "Out of fuel";
+    case LossReason::OutOfTime: return "Out of time";
+    case LossReason::CaughtThreeTimes: return "Caught three times";
+    case LossReason::InTheWater: return "In the water";
+    case LossReason::Fell: return "Fell";
+    case LossReason::CrashedTwice: return "Crashed twice";
+    case LossReason::PrisonerEscaped: return "The prisoner escaped";
+    case LossReason::TargetKilled: return "A target was killed";
+  }
+  return "";
+}
+
+void gameControler::setLossReason(LossReason reason) {
+  if (lossReason == LossReason::None) lossReason = reason;
+}
+
 void gameControler::gameOverFunc() {
   if (gamePause || gameWin || restartBool || menuPressed) return;
   if (gameConstants::playBgSound) {
     if (AudioSource* s = playerData.levelFailSound.get()) s->play();
   }
+  if (Text* t = lossReasonText.get()) t->text = lossReasonLine(lossReason);
   if (gameOver) {
     setPopUp(PopUp::GameOver, true);
   } else if (timeOver) {
@@ -132,6 +152,10 @@ void gameControler::showLossAd() {
 
 void gameControler::pauseGame1() {
   if (gameWin || gamePause || gameOver || timeOver) return;
+  // One panel at a time: the refuel offer (and its no-connection note) is answered first.
+  const Object* offer = playerData.fuelWatchAdPopup.get();
+  const Object* noNet = playerData.noInternetPopup.get();
+  if ((offer && offer->activeSelf()) || (noNet && noNet->activeSelf())) return;
   playButtonSound();
   gamePause = true;
   hideControls();
@@ -223,6 +247,7 @@ void gameControler::continueAfterReward() {
   showObject(continueButton, false);
   gameOver = false;
   timeOver = false;
+  lossReason = LossReason::None;
   vibOnce = false;
   // A quarter of the gauge, at least 30 s (never more than a full gauge): enough to reach a pump
   // or the next gate.

@@ -29,6 +29,11 @@ void PlayerLife::onCollisionEnter(const Contact& contact) {
   if (decided) return;
   // The driving camera shakes if it carries a shake effect (by name: effects sit above levels).
   if (Object* cam = engine().scene().findWithTag("MainCamera")) cam->sendMessage("ShakeCamera");
+  // Sparks fly where the police car struck (the truck's own spark effect, when it has one).
+  if (Object* sparks = object().findChild("HitSparks")) {
+    if (contact.point != Vec3{}) sparks->transform().setPosition(contact.point);
+    sparks->sendMessage("play");
+  }
   if (gm.GameChances > 1) {
     gm.GameChances -= 1;
     const auto& lifes = gc->playerData.lifes;
@@ -38,6 +43,7 @@ void PlayerLife::onCollisionEnter(const Contact& contact) {
     invoke("resetTruckHit", 10);
   } else {
     gc->gameOver = true;
+    gc->setLossReason(LossReason::CaughtThreeTimes);
     gc->hideControls();
     showObject(gc->playerData.healthPointText, true);
     setCanControl(truckVehicle(*gc), false);

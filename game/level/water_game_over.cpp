@@ -13,6 +13,7 @@ void waterGameOver::onTriggerEnter(const Contact& contact) {
   if (!isPlayer(contact.other) || !gc || gc->gameOver || gc->gameWin) return;
   gc->gameOver = true;
   gc->truckSunk = true;
+  gc->setLossReason(LossReason::InTheWater);
   gc->hideControls();
   invoke("GameOver", 3);
 }

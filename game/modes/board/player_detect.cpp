@@ -51,7 +51,7 @@ void playerDetect::onTriggerEnter(const Contact& contact) {
       invoke("resetCharacter", 2);
       return;
     }
-    takeGameOverPath();
+    takeGameOverPath(LossReason::CrashedTwice);
     return;
   }
 
@@ -60,18 +60,19 @@ void playerDetect::onTriggerEnter(const Contact& contact) {
   countCrash();
   if (gm.GameChances >= 2) {
     if (Animator* anim = contact.other->getComponent<Animator>()) anim->setTrigger("death");
-    takeGameOverPath();
+    takeGameOverPath(tag == "water" ? LossReason::InTheWater : LossReason::CrashedTwice);
   } else if (tag != "water") {
     invoke("resetCharacter", 2);
   } else {
-    takeGameOverPath();
+    takeGameOverPath(LossReason::InTheWater);
   }
 }
 
-void playerDetect::takeGameOverPath() {
+void playerDetect::takeGameOverPath(LossReason reason) {
   gameControler* gc = GameControler.get();
   if (!gc) return;
   gc->gameOver = true;
+  gc->setLossReason(reason);
   gc->hideControls();
   invoke("gameOver", 4);
 }

@@ -8,6 +8,7 @@
 namespace cc {
 
 class gameControler;
+enum class LossReason;
 class Registry;
 class RigidBody;
 
@@ -28,7 +29,7 @@ class playerDetect : public Behaviour {
  private:
   bool levelEnded() const;
   void countCrash();
-  void takeGameOverPath();
+  void takeGameOverPath(LossReason reason);
 };
 
 }  // namespace cc

@@ -36,6 +36,7 @@ void GroundScript::onTriggerEnter(const Contact& c) {
     } else if (gc) {
       gc->gameOver = true;
       gc->gameWin = false;
+      gc->setLossReason(LossReason::Fell);
       enableCameraTweening();
     }
     return;
@@ -50,6 +51,7 @@ void GroundScript::onTriggerEnter(const Contact& c) {
     } else {
       gc->gameOver = true;
       gc->gameWin = false;
+      gc->setLossReason(LossReason::Fell);
     }
     enableCameraTweening();
   }

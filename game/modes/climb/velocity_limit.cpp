@@ -42,6 +42,7 @@ void VelocityLimit::obstacleHit(int dir) {
     gc->hideControls();
     if (gc->gameWin) return;
     gc->gameOver = true;
+    gc->setLossReason(LossReason::Fell);
   }
   if (engine().store().getInt(gameConstants::vibSetting) == 1) engine().platform().vibrate();
   if (auto* body = object().getComponent<RigidBody>()) {

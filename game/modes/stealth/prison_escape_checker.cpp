@@ -14,6 +14,7 @@ void prisonEscapeChecker::onTriggerEnter(const Contact& contact) {
   if (!gc || gc->gameOver || gc->gameWin) return;
   if (Object* sign = object().child(0)) sign->setActive(true);
   gc->gameOver = true;
+  gc->setLossReason(LossReason::PrisonerEscaped);
   gc->hideControls();
   invoke("gameOver", 6);
 }

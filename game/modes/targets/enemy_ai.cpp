@@ -54,6 +54,7 @@ Routine enemyAI::attackTarget() {
   co_await waitSeconds(1);
   if ((gc = GameControler.get())) {
     gc->gameOver = true;
+    gc->setLossReason(LossReason::TargetKilled);
     gc->gameOverFunc();
   }
 }

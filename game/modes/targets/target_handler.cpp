@@ -22,6 +22,7 @@ void targetHandler::TargetKilledByKiller() {
   gameControler* gc = GameControler.get();
   if (!gc) return;
   gc->gameOver = true;
+  gc->setLossReason(LossReason::TargetKilled);
   gc->gameOverFunc();
 }
 

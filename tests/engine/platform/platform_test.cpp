@@ -207,11 +207,10 @@ TEST(PlatformServices, QuitScreenMemoryQualityAndFrameRate) {
   platform.setMemoryMbOverride(3072);
   EXPECT_EQ(platform.memoryMb(), 3072);
 
-  EXPECT_EQ(platform.qualityLevels(), (std::vector<std::string>{"Low", "Medium", "High", "Ultra"}));
-  platform.setQualityLevel(3);
-  EXPECT_EQ(platform.qualityLevel(), 3);
+  EXPECT_EQ(platform.qualityLevels(), (std::vector<std::string>{"Lowest", "Low", "Medium", "High", "Ultra"}));
+  EXPECT_EQ(platform.qualityLevel(), 3) << "High by default";
   platform.setQualityLevel(9);
-  EXPECT_EQ(platform.qualityLevel(), 3);
+  EXPECT_EQ(platform.qualityLevel(), 4);
   platform.setQualityLevel(-2);
   EXPECT_EQ(platform.qualityLevel(), 0);
   platform.setQualityLevel(3);

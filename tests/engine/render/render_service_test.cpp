@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -94,6 +95,42 @@ TEST_F(RenderServiceTest, IdenticalMeshesShareOneInstancedDrawWhateverTheirColou
   // Colour travels per instance.
   const MeshBatch& boxes = device->views[0].queue.batches[0];
   EXPECT_NE(boxes.instances[0].color, boxes.instances[1].color);
+}
+
+// Parts under moving, turned and scaled parents: each instance carries its renderer's own world
+// matrix, frame after frame, however many parts share ancestors.
+TEST_F(RenderServiceTest, NestedPartsDrawAtTheirWorldMatricesAsTheirParentsMove) {
+  camera("Cam", {0, 40, -120});
+  std::vector<Object*> roots;
+  std::vector<MeshRenderer*> parts;
+  for (int i = 0; i < 700; ++i) {  // more objects than the batcher's first table holds
+    Object& root = object("Root" + std::to_string(i), {static_cast<float>(i % 35) * 3 - 50, 0, static_cast<float>(i / 35) * 3});
+    Object& arm = engine->scene().createObject("Arm", &root);
+    arm.transform().setLocalPosition({0, 1, 0});
+    arm.transform().setLocalScale({1, 2, 1});
+    Object& hand = engine->scene().createObject("Hand", &arm);
+    hand.transform().setLocalPosition({0.5f, 0.5f, 0});
+    auto& r = hand.addComponent<MeshRenderer>();
+    r.setColor(Color(static_cast<float>(i) / 1000, 0, 0, 1));
+    roots.push_back(&root);
+    parts.push_back(&r);
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->transform().setRotation(Quat::euler({0, 7.0f * static_cast<float>(i + round), 0}));
+    frame();
+    ASSERT_EQ(device->views.size(), 1u);
+    std::size_t checked = 0;
+    for (const MeshBatch& b : device->views[0].queue.batches) {
+      for (const InstanceData& inst : b.instances) {
+        const auto i = static_cast<std::size_t>(std::lround(inst.color.r * 1000));
+        ASSERT_LT(i, parts.size());
+        const Mat4 want = parts[i]->modelMatrix();
+        for (int k = 0; k < 16; ++k) ASSERT_NEAR(inst.model.m[k], want.m[k], 1e-4f) << "part " << i << " round " << round;
+        ++checked;
+      }
+    }
+    EXPECT_EQ(checked, parts.size());
+  }
 }
 
 TEST_F(RenderServiceTest, AutomationListsARenderersMaterialsAndAParticleSystemsState) {

@@ -91,6 +91,8 @@ TEST_F(BoardCourseTest, FastHitOnAWallRespawnsAtTheLastPointAndTheWaterEndsTheRi
   EXPECT_EQ(GameManager::Instance().GameChances, 2);
   frames(250);
   EXPECT_TRUE(popUp("GameOver"));
+  ASSERT_NE(gc().lossReasonText.get(), nullptr);
+  EXPECT_EQ(gc().lossReasonText->text, "In the water");
 }
 
 // Runs the autopilot until the level is won (or lost, or the time is up).

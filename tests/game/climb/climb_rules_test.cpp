@@ -181,6 +181,7 @@ TEST_F(ClimbRules, AHazardAheadEndsTheRunUnlessPowered) {
     blockAhead("loinhit");
     frames(2);
     EXPECT_EQ(gc().gameOver, !powered);
+    EXPECT_EQ(gc().lossReason, powered ? LossReason::None : LossReason::Fell);
     if (!powered) {
       EXPECT_EQ(body.constraints(), 0) << "let go of the face";
       EXPECT_LT(body.velocity().x, 0) << "shoved left";
@@ -200,6 +201,7 @@ TEST_F(ClimbRules, TheGroundJudgesTheDescentLandingBySafeLanding) {
     GroundScript::Instance->onTriggerEnter(touch);
     EXPECT_EQ(gc().gameWin, safe);
     EXPECT_EQ(gc().gameOver, !safe);
+    EXPECT_EQ(gc().lossReason, safe ? LossReason::None : LossReason::Fell);
     EXPECT_TRUE(gm().hideController);
     EXPECT_EQ(at("Climber").getComponent<RigidBody>()->constraints(), static_cast<int>(freezeAll));
   }

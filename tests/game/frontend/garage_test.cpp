@@ -164,16 +164,21 @@ TEST_F(FrontendGarage, RewardedUnlockOwnsTheShownVehicleAndAMissingAdShowsTheFai
   EXPECT_EQ(store().getInt("Car4"), 1);
 }
 
-TEST_F(FrontendGarage, ChoosingAnOwnedVehicleGoesOnAndALockedOneDoesNothing) {
+TEST_F(FrontendGarage, ChoosingAnOwnedVehicleGoesOnAndALockedOneSaysItIsLocked) {
   store().setInt("Car5", 2);
   open(1);
   showVehicle(3);
   std::size_t sounds = clicks();
+  EXPECT_FALSE(active("Canvas/Notice/Panel"));
   ASSERT_TRUE(click("Canvas/ChooseBtn"));
   frames(1);
   EXPECT_EQ(sceneNumber(), 1);
   EXPECT_EQ(clicks(), sounds) << "no sound for a locked vehicle";
   EXPECT_EQ(GameManager::Instance().carNumber, 0);
+  EXPECT_TRUE(active("Canvas/Notice/Panel"));
+  EXPECT_EQ(text("Canvas/Notice/Panel/Label"), "This truck is locked: buy it or watch a video to unlock it");
+  seconds(3.6f);
+  EXPECT_FALSE(active("Canvas/Notice/Panel")) << "the notice goes after a few seconds";
   next();
   ASSERT_TRUE(click("Canvas/ChooseBtn"));
   EXPECT_EQ(GameManager::Instance().carNumber, 4);

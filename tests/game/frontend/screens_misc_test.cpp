@@ -1,8 +1,10 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/render_service.hpp"
 #include "game/ads/leader_board_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/frontend/bg_sound_controller.hpp"
+#include "game/frontend/quality_setting.hpp"
 #include "game/frontend/time_handler.hpp"
 #include "tests/game/frontend/frontend_fixture.hpp"
 
@@ -28,22 +30,40 @@ TEST_F(FrontendQuality, FirstStartPicksTheOptionFromTheMemorySize) {
   }
 }
 
-TEST_F(FrontendQuality, LaterStartsRestoreTheFirstChoiceAndAButtonLastsOneRun) {
-  engine->platform().setMemoryMbOverride(4096);
+// Low chosen on a big machine (High by its memory), then a restart: Low again, and no shadows
+// drawn, neither in the run that chose it nor after the restart.
+TEST_F(FrontendQuality, TheChosenOptionIsStoredAndAppliedToTheRenderer) {
+  auto shadows = [&] {
+    frames(1);
+    return engine->service<RenderService>()->shadows;
+  };
+  engine->platform().setMemoryMbOverride(8192);
   open(0);
+  EXPECT_TRUE(tick(2));
+  EXPECT_TRUE(shadows());
+  call("Quality", "QualitySetting", "SetQuality", 0);
+  EXPECT_TRUE(tick(0));
+  EXPECT_FALSE(tick(2));
+  EXPECT_EQ(engine->platform().qualityLevels()[static_cast<std::size_t>(engine->platform().qualityLevel())], "Low");
+  EXPECT_FALSE(shadows()) << "Low draws shadows";
+  EXPECT_EQ(store().getInt("qualitySettings"), 0);
   restart();
   engine->platform().setMemoryMbOverride(8192);  // memory no longer matters
   open(0);
-  EXPECT_EQ(engine->platform().qualityLevel(), 2);
-  EXPECT_TRUE(tick(1));
-  call("Quality", "QualitySetting", "SetQuality", 2);
-  EXPECT_EQ(engine->platform().qualityLevel(), 3);
-  EXPECT_TRUE(tick(2));
-  EXPECT_FALSE(tick(1));
-  EXPECT_EQ(store().getInt("qualitySettings"), 1) << "the button's choice is not stored";
+  EXPECT_TRUE(tick(0));
+  EXPECT_FALSE(tick(2));
+  EXPECT_FALSE(shadows()) << "the restart went back to the memory's choice";
+  call("Quality", "QualitySetting", "SetQuality", 1);
+  EXPECT_TRUE(shadows()) << "Medium";
+
+  // A start that skips the menu (a level from the command line) applies the stored choice too.
   restart();
-  open(0);
-  EXPECT_EQ(engine->platform().qualityLevel(), 2);
+  EXPECT_TRUE(QualitySetting::applyStored(*engine));
+  open(1);
+  EXPECT_EQ(engine->platform().qualityLevels()[static_cast<std::size_t>(engine->platform().qualityLevel())], "Medium");
+  memory = std::make_shared<MemoryStore>();
+  restart();
+  EXPECT_FALSE(QualitySetting::applyStored(*engine)) << "nothing chosen yet";
 }
 
 // A stored option the list does not have (2147483647 once overflowed) falls back to the memory's.
@@ -59,8 +79,12 @@ TEST_F(FrontendQuality, AnOutOfRangeStoredOptionFallsBackToTheMemorysChoice) {
     EXPECT_EQ(engine->platform().qualityLevel(), 2);
     EXPECT_TRUE(tick(1));
   }
-  call("Quality", "QualitySetting", "SetQuality", 2147483647);
-  EXPECT_EQ(engine->platform().qualityLevel(), 2) << "an impossible button changes nothing";
+  for (int impossible : {2147483647, 3, -1}) {
+    call("Quality", "QualitySetting", "SetQuality", impossible);
+    EXPECT_EQ(engine->platform().qualityLevel(), 2) << "an impossible button changes nothing";
+    EXPECT_TRUE(tick(1)) << impossible;
+    EXPECT_EQ(store().getInt("qualitySettings"), -1) << impossible;  // the last damaged value, untouched
+  }
 }
 
 struct FrontendMusic : FrontendFixture {
@@ -218,7 +242,8 @@ TEST_F(FrontendRewardLoader, OneLoadPerProcessSharedByLaterLoaders) {
 
 struct FrontendLeaderboard : FrontendFixture {};
 
-TEST_F(FrontendLeaderboard, OfflineShowsTheLoginFailedPanelOnlineNothingHappens) {
+// Online the sign-in never answers (there is no games service behind it): the screen says so.
+TEST_F(FrontendLeaderboard, OfflineShowsTheLoginFailedPanelOnlineTheNoticeSaysThereIsNoService) {
   store().setInt("Privacy", 2);
   store().setInt("coinsCounter", 340);
   restart({false, 0});
@@ -234,7 +259,10 @@ TEST_F(FrontendLeaderboard, OfflineShowsTheLoginFailedPanelOnlineNothingHappens)
   restart({false, 2});
   open(0);
   std::size_t lines = engine->log().entries().size();
+  EXPECT_FALSE(active("Canvas/Notice/Panel"));
   ASSERT_TRUE(click("Canvas/PlayBox/LeaderboardBtn"));
+  EXPECT_TRUE(active("Canvas/Notice/Panel"));
+  EXPECT_EQ(text("Canvas/Notice/Panel/Label"), "No games service on this device: the leaderboard is not available");
   call("Leaderboard", "LeaderBoardManager", "Login");
   frames(2);
   EXPECT_FALSE(active("Canvas/LoginFailed"));

@@ -155,6 +155,11 @@ TEST_F(CareerFaults, TheRefuelOfferOpensOnALowGaugeAndRepairIsOnTheHud) {
   frames(1);
   ASSERT_TRUE(shown("Canvas/FuelWatchAd")) << "the rewarded refuel is never offered";
   EXPECT_EQ(engine->clock().timeScale, 0);
+  // One panel at a time: the pause waits for the offer's answer (its resume would let time run
+  // under the open offer).
+  click("Canvas/Extras/PauseBtn");
+  EXPECT_FALSE(gc().gamePause);
+  EXPECT_FALSE(gc().popUpActive(PopUp::Pause));
   adsReady();
   click("Canvas/FuelWatchAd/Box/Watch");
   ASSERT_EQ(sdk().next("rewarded.earnedReward"), "");

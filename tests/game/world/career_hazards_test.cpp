@@ -13,6 +13,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/vehicle/vehicle.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/core/game_manager.hpp"
@@ -72,6 +73,11 @@ struct CareerHazard : WorldFixture {
     frames(2, kDt);
     EXPECT_TRUE(gc().countdown.running()) << "the countdown did not start";
     return gc().countdown.running();
+  }
+  // The loss panel's line saying why.
+  std::string reasonShown() {
+    const Text* t = gc().lossReasonText.get();
+    return t && t->object().activeInHierarchy() ? t->text : "(no reason line shown)";
   }
   void placeTruck(Vec3 at, float heading) { truck().teleport(at, Quat::euler(0, heading, 0)); }
   // Frames with the given controls until `done` holds or `seconds` pass; false on time-out.
@@ -138,8 +144,8 @@ struct CareerHazard : WorldFixture {
     EXPECT_FALSE(gc().gameOver);
   }
 
-  void drive(const WaterCase& c) {
-    if (!begin(c.level)) return;
+  void drive(const WaterCase& c, bool fresh = true) {
+    if (fresh && !begin(c.level)) return;
     Object* water = find(c.water);
     ASSERT_NE(water, nullptr);
     placeTruck(c.start, c.heading);
@@ -154,6 +160,7 @@ struct CareerHazard : WorldFixture {
       waited += kDt;
     }
     EXPECT_TRUE(gc().popUpActive(kLossPanel));
+    EXPECT_EQ(reasonShown(), "In the water");
     EXPECT_NEAR(waited, 3, 0.2f);
     EXPECT_FALSE(gc().popUpActive(kTimeOverPanel));
     EXPECT_FALSE(gc().gameWin);
@@ -180,6 +187,20 @@ TEST_F(CareerHazard, DrivingIntoTheWaterLosesTheLevel) {
     SCOPED_TRACE(c.what);
     drive(c);
   }
+}
+
+// An empty gauge loses the level "Out of fuel"; the continue clears the reason, so the next loss
+// (the lake) names its own.
+TEST_F(CareerHazard, TheLossPanelSaysWhyAndTheContinueClearsTheReason) {
+  ASSERT_TRUE(begin(6));
+  gc().countdown.setLeft(0.2f);
+  frames(12, kDt);
+  ASSERT_TRUE(gc().popUpActive(kLossPanel));
+  EXPECT_EQ(reasonShown(), "Out of fuel");
+  gc().continueAfterReward();
+  EXPECT_FALSE(gc().popUpActive(kLossPanel));
+  EXPECT_EQ(gc().lossReason, LossReason::None);
+  drive(WaterCase{"the lake after a continue", 6, {451, 0.5f, 500}, 90, "World/Ground/Water/Lake"}, false);
 }
 
 // Level 5, the first trailer job: a long run where the truck also slows down to back onto the
@@ -252,6 +273,7 @@ TEST_F(CareerHazard, ThePoliceCatchATruckThatKeepsSpeedingAndTheThirdCatchLosesT
   EXPECT_FALSE(gc().popUpActive(kLossPanel));
   frames(40, kDt);  // the loss panel comes a second after the catch
   EXPECT_TRUE(gc().popUpActive(kLossPanel)) << report();
+  EXPECT_EQ(reasonShown(), "Caught three times");
   EXPECT_FALSE(gc().popUpActive(kTimeOverPanel));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
 #include "game/fx/camera_shake.hpp"
 #include "tests/game/world/world_fixture.hpp"
 
@@ -35,8 +36,14 @@ TEST_F(PoliceHitShakeTest, APoliceHitShakesTheDrivingCameraUntilItSettles) {
     c.other = police;
     c.otherRoot = police->root();
     c.otherBody = police;
+    c.point = truck->transform().position() + Vec3{0, 1, -2};
     dispatchContact(*truck, ContactEvent::CollisionEnter, c);
     EXPECT_TRUE(shake->isRunning) << scene;
+    // Sparks fly from where the police car struck.
+    Object* sparks = find("Vehicles/Truck0/HitSparks");
+    ASSERT_NE(sparks, nullptr) << scene;
+    EXPECT_TRUE(sparks->getComponent<ParticleSystem>()->isPlaying()) << scene;
+    EXPECT_LT((sparks->transform().position() - c.point).length(), 1e-3f) << scene;
     frames(400);
     EXPECT_FALSE(shake->isRunning) << scene;
     const Vec3 e = cam->transform().localEulerAngles();
