@@ -25,6 +25,7 @@
 #include "engine/render/window.hpp"
 #include "game/art/app_icon.hpp"
 #include "game/core/game_automation.hpp"
+#include "game/core/game_constants.hpp"
 #include "game/frontend/modes_hub.hpp"
 #include "game/frontend/quality_setting.hpp"
 #include "game/game_types.hpp"
@@ -188,6 +189,9 @@ int main(int argc, char** argv) {
   desktop.applyInput();
   if (window) engine->platform().setCursorHook([w = window.get()](bool visible) { w->setCursorVisible(visible); });
   if (opts.adTestPanel) engine->addService(std::make_unique<cc::AdTestPanelOption>());
+  // A first start's defaults (level 1 and the rest) belong to the game, not to the menu scene:
+  // automation and the --scene runs open a level scene without passing the menu.
+  cc::gameConstants::writeFirstStartDefaults(*engine);
 
   if (opts.automation) {
     cc::Automation automation(*engine);

@@ -66,6 +66,8 @@ def panels(src, popups_keep):
     pops["children"] = [p for p in pops["children"] if p["name"] in popups_keep]
     story = child(canvas, "Story")
     extras = child(canvas, "Extras")
+    # FIX repairs a truck: there is none on foot or on the board.
+    extras["children"] = [c for c in extras["children"] if c["name"] != "RepairBtn"]
     return story, extras, pops
 
 
@@ -73,8 +75,8 @@ POPUPS = ["LevelComplete", "TimeOver", "GameOver", "Pause", "LastLevelComplete",
           "RewardGranted", "RewardFailed", "Unlock"]
 
 
-def controller(progress_key, player, extra_canvas=()):
-    return {"name": "GameController", "components": [{
+def controller(progress_key, player, extra_canvas=(), chances=None):
+    gc = {"name": "GameController", "components": [{
         "type": "gameControler", "progressKey": progress_key,
         "Story": "Canvas/Story", "gameCountText": "Canvas/Hud/Count", "timetxt": "Canvas/Hud/Time",
         "gameCanvas": ["Canvas/Extras", *extra_canvas],
@@ -86,6 +88,9 @@ def controller(progress_key, player, extra_canvas=()):
         "playerData": {"gamePlaySound": "music_drive", "levelCompleteSound": "Sounds/LevelComplete",
                        "levelFailSound": "Sounds/LevelFail"},
     }]}
+    if chances is not None:
+        gc["components"][0]["startChances"] = chances
+    return gc
 
 
 def common(src):
@@ -239,7 +244,22 @@ def targets():
 
 
 MOVE_TWEEN = os.path.exists(os.path.join(ROOT, "game", "fx", "move_tween.hpp"))
-RIDER = os.path.join(ROOT, "assets", "prefabs", "board", "rider.json")
+RIDER_LAYER = 8   # the visible rider and its crash detector, which follow the board
+
+
+def board_rider(at):
+    """The board course's ball-bodied board (as "Player") and the rider that follows it. The board
+    is live from the start: there is no swipe-to-start hint here, the countdown holds it."""
+    with open(os.path.join(SCENES, "board_course.json")) as f:
+        src = json.load(f)
+    ball, rider = top(src, "Ball"), top(src, "Rider")
+    ball["name"] = "Player"
+    ball["position"] = list(at)
+    ball["components"] = [c for c in ball["components"] if c["type"] != "BoardAutopilot"]
+    next(c for c in ball["components"] if c["type"] == "RigidBody")["isKinematic"] = False
+    next(c for c in rider["components"] if c["type"] == "followBallPos")["Ball"] = "Player"
+    rider["position"] = list(at)
+    return [ball, rider, top(src, "Swipe")]
 PEOPLE_LAYER = 9  # prisoner and companion: the board passes through them, the catch is by distance
 BOARD_LAYER = 2   # where the board's own collider sits
 
@@ -274,9 +294,11 @@ def stealth():
         "distanceText": "Canvas/Hud/Distance"}]}]
     objs += common(src)
     settings = next(o for o in objs if o["name"] == "PhysicsSettings")
-    settings["components"][0]["ignoreCollisions"] = [[BOARD_LAYER, PEOPLE_LAYER]]
+    # The rider and its detector pass through the board under them and the people it chases.
+    settings["components"][0]["ignoreCollisions"] = [[BOARD_LAYER, PEOPLE_LAYER], [RIDER_LAYER, PEOPLE_LAYER],
+                                                     [RIDER_LAYER, BOARD_LAYER], [RIDER_LAYER, RIDER_LAYER]]
     objs.append({"name": "Sun", "euler": [48, 200, 0], "components": [{"type": "Light", "intensity": 1.1}]})
-    objs.append({"name": "PlayerStart", "position": [0, 0.6, -20]})
+    objs.append({"name": "PlayerStart", "position": [0, 0.6, -14]})
     yard = [{"name": "Ground", "tag": "Ground", "position": [0, -0.5, 0], "scale": [64, 1, 64],
              "components": [{"type": "MeshRenderer", "mesh": "box", "color": [0.58, 0.55, 0.48, 1], "isStatic": True},
                             {"type": "NavSurface"}, {"type": "BoxCollider"}]},
@@ -355,16 +377,15 @@ def stealth():
     objs.append(stealth_person("Companion", "companion", [1, 0.6, 0.1, 1], [
         {"type": "fleeRoute"}, {"type": "RigidBody", "isKinematic": True, "useGravity": False}, dict(catch_zone)],
         layer=PEOPLE_LAYER, active=False))
-    if os.path.exists(RIDER):
-        objs.append({"name": "Player", "prefab": "board/rider", "position": [0, 0.6, -20]})
-        player = "Player"
-    else:
-        objs.append({"name": "Player", "tag": "Player", "layer": BOARD_LAYER, "position": [0, 0.6, -20],
-                     "components": [{"type": "MeshRenderer", "mesh": "sphere", "size": [1, 1, 1], "color": [0.2, 0.8, 1, 1]}]})
-        player = "Player"
-    objs.append({"name": "Camera", "position": [0, 30, -48], "euler": [40, 0, 0],
-                 "components": [{"type": "Camera", "fieldOfView": 55, "farClipPlane": 400,
-                                 "backgroundColor": [0.62, 0.76, 0.9, 1]}]})
+    # The camera comes first: the board looks for the main camera when it wakes. Levels start the
+    # rider far enough from the cell block that the camera behind it stays out of the building.
+    objs.append({"name": "Camera", "tag": "MainCamera", "position": [0, 8, -30],
+                 "components": [{"type": "Camera", "fieldOfView": 60, "farClipPlane": 400,
+                                 "backgroundColor": [0.62, 0.76, 0.9, 1]},
+                                {"type": "ChaseCamera", "target": "Rider", "distance": 8, "height": 5,
+                                 "lookHeight": 0.8}]})
+    objs += board_rider([0, 0.6, -14])
+    player = "Player"
     hud = {"name": "Hud", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                           "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}],
            "children": [text("Time", [0.5, 1], [0, -40], [240, 60], "00:00", font=44),
@@ -378,7 +399,8 @@ def stealth():
                                                  "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}],
               "children": [hud, extras, story, pops]}
     objs.append(canvas)
-    objs.append(controller("StealthLevel", player))
+    # As on the board course: the first crash puts the rider back, the second ends the level.
+    objs.append(controller("StealthLevel", player, chances=0))
     return {"name": "stealth", "comment": "Stealth and escape: the prison yard, its walls, gate and guard posts, patrols, "
                                            "onlookers, crossing cars, the prisoner on the run and the player's board. "
                                            "Written by scripts/people_scenes.py.", "objects": objs}

@@ -4,6 +4,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/cone_twist_joint.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/physics/rigid_body.hpp"
 
@@ -53,6 +54,15 @@ void registerPhysicsTypes(Registry& reg) {
       .field("size", &MeshCollider::size)
       .readOnly("usingFallback", &MeshCollider::usingFallback)
       .validate([](const MeshCollider& c) { return c.check(); });
+
+  using J = ConeTwistJoint;
+  reg.add<J>("ConeTwistJoint")
+      .field("connectedBody", &J::connectedBody)
+      .field("axis", &J::axis)
+      .field("swingSpan", &J::swingSpan)
+      .field("twistSpan", &J::twistSpan)
+      .readOnly("connected", &J::connected)
+      .validate([](const J& j) { return j.check(); });
 
   reg.add<BoxCollider2D>("BoxCollider2D")
       .field("offset", &BoxCollider2D::offset)

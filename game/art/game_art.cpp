@@ -1,6 +1,7 @@
 #include "game/art/game_art.hpp"
 
 #include "engine/render/art/art_library.hpp"
+#include "game/art/race_art.hpp"
 #include "game/art/scenery_art.hpp"
 #include "game/art/vehicle_art.hpp"
 
@@ -38,6 +39,8 @@ void registerGameArt(ArtLibrary& lib) {
   lib.add("wheel", Kind{[](int, std::string_view w, ArtModel& m) { art::buildWheel(w == "truck", m); }, 0, {"truck", "car"}, false});
   lib.add("board", looks(art::kBoardLooks, art::buildBoard));
   lib.add("character", looks(art::kCharacterLooks, art::buildCharacter));
+  lib.add("race_car", looks(raceart::kCarLooks, raceart::buildRaceCar, true));
+  lib.add("race_lights", single(raceart::buildStartLights));
 }
 
 }  // namespace cc

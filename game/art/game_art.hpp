@@ -5,7 +5,7 @@
 //   truck:N (garage vehicles 0..6)   police_car   car:N (traffic colours 0..7)   trailer:N (0..2)
 //   tree:N (0 pine, 1 round, 2 birch)   building:N (0..4)   gate, gate:finish, arch   fuel_pump
 //   water   board:N (ride boards 0..5)   sign   character:N (0..3)   cone   barrier
-//   wheel:truck, wheel:car
+//   wheel:truck, wheel:car   race_car:N (liveries 0..6)   race_lights (lamps in material slot 1)
 namespace cc {
 
 class ArtLibrary;

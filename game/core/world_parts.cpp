@@ -1,9 +1,12 @@
 #include "game/core/world_parts.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics_types.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
 namespace cc::parts {
@@ -44,6 +47,19 @@ float heading(Vec3 a, Vec3 b) {
   if (d.x == 0 && d.z == 0) return 0;
   float h = std::atan2(d.x, d.z) * kRad2Deg;
   return h < 0 ? h + 360 : h;
+}
+
+std::shared_ptr<TriangleMesh> triangles(const Mesh& m) {
+  auto t = std::make_shared<TriangleMesh>();
+  t->vertices = m.positions;
+  t->indices = m.indices;
+  return t;
+}
+
+float hash01(int a, int b) {
+  std::uint32_t h = static_cast<std::uint32_t>(a) * 374761393u + static_cast<std::uint32_t>(b) * 668265263u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xffffff) / static_cast<float>(0xffffff);
 }
 
 }  // namespace cc::parts

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the world builders share: objects placed by ground position and heading, drawn
 // parts and trigger volumes.
+#include <memory>
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -11,6 +12,8 @@ class Object;
 class Scene;
 class MeshRenderer;
 class BoxCollider;
+struct Mesh;
+struct TriangleMesh;
 
 namespace parts {
 
@@ -21,6 +24,11 @@ MeshRenderer& shape(Object& o, const std::string& kind, Vec3 size, Color color, 
 BoxCollider& trigger(Object& o, Vec3 size);
 // Heading in degrees (0 along +z, 90 along +x) of the direction from a to b.
 float heading(Vec3 a, Vec3 b);
+// The triangles of a drawn mesh, for a static mesh collider of the same shape.
+std::shared_ptr<TriangleMesh> triangles(const Mesh& m);
+// A scatter value in 0..1 from two numbers: the same world on every load, whatever the engine's
+// seed.
+float hash01(int a, int b);
 
 }  // namespace parts
 }  // namespace cc

@@ -2,6 +2,7 @@
 // reward and its count-up, the rating prompt, pause and resume, and leaving the level.
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
@@ -187,7 +188,9 @@ void gameControler::nextLevel() {
   if (IsNextLevelLoaded) return;
   IsNextLevelLoaded = true;
   Store& store = engine().store();
-  store.setInt(gameConstants::currentLevel, store.getInt(gameConstants::currentLevel) + 1);
+  // A stored level of INT_MAX stays there (its scene plays its last level) instead of wrapping.
+  const int level = store.getInt(gameConstants::currentLevel);
+  store.setInt(gameConstants::currentLevel, level < std::numeric_limits<int>::max() ? level + 1 : level);
   gameConstants::loadSpecificScene(engine(), scene().buildIndex());
 }
 

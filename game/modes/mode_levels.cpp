@@ -4,6 +4,7 @@
 #include "engine/store/store.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/level/book_reading_script.hpp"
+#include "game/level/game_controler.hpp"
 #include "game/core/asset_json.hpp"
 
 namespace cc {
@@ -44,6 +45,15 @@ void applyStories(Engine& engine, const ModeLevel& table) {
   if (!book) return;
   book->story.clear();
   for (const Json& l : table.levels) book->story.push_back(l.is_object() && l.contains("story") && l["story"].is_string() ? l["story"].get<std::string>() : "");
+}
+
+void applyModeTable(Engine& engine, const ModeLevel& table, gameControler* controller) {
+  if (controller && table.levels.is_array()) {
+    controller->levelTime.clear();
+    for (const Json& l : table.levels)
+      controller->levelTime.push_back(l.is_object() && l.contains("time") && l["time"].is_number() ? l["time"].get<float>() : 60.0f);
+  }
+  applyStories(engine, table);
 }
 
 }  // namespace cc

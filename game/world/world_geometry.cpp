@@ -22,20 +22,6 @@ constexpr Color kHill{0.36f, 0.54f, 0.27f, 1};
 constexpr Color kShore{0.76f, 0.70f, 0.50f, 1};
 constexpr Color kRock{0.52f, 0.50f, 0.47f, 1};
 
-std::shared_ptr<TriangleMesh> triangles(const Mesh& m) {
-  auto t = std::make_shared<TriangleMesh>();
-  t->vertices = m.positions;
-  t->indices = m.indices;
-  return t;
-}
-
-// Deterministic scatter: the same world on every load, whatever the engine's seed.
-float hash01(int a, int b) {
-  std::uint32_t h = static_cast<std::uint32_t>(a) * 374761393u + static_cast<std::uint32_t>(b) * 668265263u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<float>((h ^ (h >> 16)) & 0xffffff) / static_cast<float>(0xffffff);
-}
-
 }  // namespace
 
 void WorldBuilder::buildGeometry(Scene& holding, Object& root, ComponentMaker& make) {
@@ -59,7 +45,7 @@ void WorldBuilder::buildGeometry(Scene& holding, Object& root, ComponentMaker& m
     Object& terrain = parts::place(holding, "Terrain", &root, {});
     terrain.setTag("Terrain");
     terrain.addComponent<MeshRenderer>().setCustomMesh(mesh);
-    terrain.addComponent<MeshCollider>().setMesh(triangles(*mesh));
+    terrain.addComponent<MeshCollider>().setMesh(parts::triangles(*mesh));
   }
 
   // The world's edge: walls that keep every vehicle on the map.
@@ -137,7 +123,7 @@ void WorldBuilder::buildGeometry(Scene& holding, Object& root, ComponentMaker& m
       mesh->transform(Mat4::trs({0, b.height * 0.5f, 0}, Quat{}, Vec3::one()));
       mesh->setColor(Color(0.85f, 0.55f, 0.15f, 1));
       o.addComponent<MeshRenderer>().setCustomMesh(mesh);
-      o.addComponent<MeshCollider>().setMesh(triangles(*mesh));
+      o.addComponent<MeshCollider>().setMesh(parts::triangles(*mesh));
     }
   }
 
@@ -176,7 +162,7 @@ void WorldBuilder::buildScenery(Scene& holding, Object& root) {
   for (const auto& [name, p] : w.nodes()) {
     if (name.size() != 3 || name[0] != 'T' || name[1] == '4' || name[2] == '4') continue;
     for (int k = 0; k < 2; ++k) {
-      const float fx = 22 + 36 * static_cast<float>(k), fz = 26 + 28 * hash01(n, k);
+      const float fx = 22 + 36 * static_cast<float>(k), fz = 26 + 28 * parts::hash01(n, k);
       const Vec3 at{p.x + fx, 0, p.y + fz};
       Object& o = parts::place(holding, "Building" + std::to_string(n), &buildings, at, k == 0 ? 180.0f : 0.0f);
       parts::art(o, "building:" + std::to_string((n + k) % 5));
@@ -187,14 +173,14 @@ void WorldBuilder::buildScenery(Scene& holding, Object& root) {
   int t = 0;
   const float half = w.size * 0.5f - 40;
   for (int i = 0; i < 900 && t < 260; ++i) {
-    const float x = -half + 2 * half * hash01(i, 11), z = -half + 2 * half * hash01(i, 23);
+    const float x = -half + 2 * half * parts::hash01(i, 11), z = -half + 2 * half * parts::hash01(i, 23);
     if (std::fabs(x) < 230 && std::fabs(z) < 230) continue;  // the town
     if (w.distanceToRoad(x, z) < w.roadWidth + 10) continue;
     bool wet = false;
     for (const auto& b : w.water) wet = wet || (std::fabs(x - b.center.x) < b.size.x * 0.5f + 20 && std::fabs(z - b.center.y) < b.size.z * 0.5f + 20);
     for (const auto& p : w.pits) wet = wet || (Vec2{x, z} - p.center).length() < p.radius + 15;
     if (wet || (std::fabs(x - w.yard.center.x) < w.yard.size.x * 0.5f + 10 && std::fabs(z - w.yard.center.y) < w.yard.size.z * 0.5f + 10)) continue;
-    Object& o = parts::place(holding, "Tree" + std::to_string(t), &trees, {x, w.terrainHeight(x, z), z}, 360 * hash01(i, 5));
+    Object& o = parts::place(holding, "Tree" + std::to_string(t), &trees, {x, w.terrainHeight(x, z), z}, 360 * parts::hash01(i, 5));
     parts::art(o, "tree:" + std::to_string(t % 3));
     ++t;
   }

@@ -59,3 +59,24 @@ TEST(NewPlayer, FromTheFirstStartToLevelOneWithTapsOnly) {
 }
 
 }  // namespace
+
+TEST(NewPlayer, AFirstStartThatOpensALevelSceneDirectlyPlaysLevelOne) {
+  // Automation (and the soak) may open a level scene before the menu has ever run.
+  fs::path dir = fs::temp_directory_path() / ("cc-first-level-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::vector<Json> script;
+  for (int scene : {3, 12, 13, 11}) {
+    script.push_back({{"cmd", "load"}, {"scene", scene}});
+    script.push_back({{"cmd", "step"}, {"frames", 2}});
+  }
+  script.push_back({{"cmd", "prefs.get"}, {"key", "currentLevel"}});
+  script.push_back({{"cmd", "log"}});
+  script.push_back({{"cmd", "quit"}});
+  auto answers = runScript(script, dir);
+  fs::remove_all(dir);
+  ASSERT_EQ(answers.size(), script.size());
+  EXPECT_EQ(answers[8]["int"], 1);
+  for (const auto& line : answers[9]["lines"]) {
+    EXPECT_EQ(line["text"].get<std::string>().find("has no level object"), std::string::npos) << line.dump();
+  }
+}

@@ -3,12 +3,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/text.hpp"
+#include "game/character/rig_control.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/climb/climb_links.hpp"
 #include "game/modes/climb/ground_script.hpp"
 #include "game/modes/climb/sweep_hazard.hpp"
 #include "game/core/table_reader.hpp"
@@ -104,6 +109,7 @@ void ClimbCourse::update() {
     // Continued at height: the next outcome counts again, and the character left the ground.
     decided_ = false;
     if (GroundScript* g = GroundScript::Instance.get()) g->gamePlayer = nullptr;
+    crumple(false);
   }
   if (decided_) return;
   if (gc->gameWin) {
@@ -116,7 +122,24 @@ void ClimbCourse::update() {
     // A knock-off and the countdown announce their own loss; the ground only sets the flag.
     GroundScript* g = GroundScript::Instance.get();
     if (GameManager::Instance().unStableState || (g && g->gamePlayer.get())) gc->setGameOver();
+    if (GameManager::Instance().unStableState) crumple(true);
   }
+}
+
+void ClimbCourse::crumple(bool on) {
+  if (on == crumpled_) return;
+  gameControler* gc = gameControler::Instance.get();
+  Animator* animator = gc ? gc->playerAnimator.get() : nullptr;
+  rigControl* rig = animator ? animator->object().getComponent<rigControl>() : nullptr;
+  if (!rig) return;
+  crumpled_ = on;
+  if (Object* p = player.get()) {
+    // The climber's own body stays put and out of the limbs' way while they fall.
+    if (on) climb::freeze(p->getComponent<RigidBody>());
+    if (auto* c = p->getComponent<Collider>()) c->setEnabled(!on);
+  }
+  animator->setEnabled(!on);
+  rig->DisableRagdoll(on);
 }
 
 void ClimbCourse::lateUpdate() {

@@ -44,6 +44,10 @@ class ClimbCourse : public Behaviour {
   static std::string readTable(const std::string& text, std::vector<ClimbLevel>& out);
 
   void announceWin();
+  // After a fall off the face the climber lies where it landed: the animation lets go of the
+  // limbs and they fall as a ragdoll. Off again for a continue.
+  void crumple(bool on);
+  bool crumpled() const { return crumpled_; }
 
   static void registerType(Registry& reg);
 
@@ -52,6 +56,7 @@ class ClimbCourse : public Behaviour {
   ClimbLevel level_;
   bool decided_ = false;
   bool descent_ = false;
+  bool crumpled_ = false;
   int shownHeight_ = -1;
 };
 

@@ -5,6 +5,7 @@
 #include "game/modes/climb/climb_character.hpp"
 #include "game/modes/climb/climb_controls.hpp"
 #include "game/modes/climb/climb_course.hpp"
+#include "game/modes/climb/collision_script.hpp"
 #include "game/modes/climb/environment_generator.hpp"
 #include "game/modes/climb/fall_check.hpp"
 #include "game/modes/climb/ground_script.hpp"
@@ -40,6 +41,7 @@ void registerClimbTypes(Registry& reg) {
   ClimbCharacter::registerType(reg);
   ClimbControls::registerType(reg);
   SweepHazard::registerType(reg);
+  CollisionScript::registerType(reg);
 }
 
 void resetClimbStatics() {

@@ -26,7 +26,7 @@
 #include "game/modes/racing/change_racing_lights.hpp"
 #include "game/modes/racing/g8_finish_line.hpp"
 #include "game/modes/racing/nitro_boost.hpp"
-#include "game/modes/racing/race_art.hpp"
+#include "game/art/race_art.hpp"
 #include "game/modes/racing/race_director.hpp"
 #include "game/modes/racing/race_hud.hpp"
 #include "game/modes/racing/race_line_sensor.hpp"
@@ -46,19 +46,6 @@ constexpr float kBarrierGap = 4;   // from the track's edge to the barrier
 constexpr int kLevelTimeSeconds = 3600;  // a race has no countdown: the controller's clock never runs out
 constexpr const char* kRedLamp = "race_lamp_red";
 constexpr const char* kGreenLamp = "race_lamp_green";
-
-std::shared_ptr<TriangleMesh> triangles(const Mesh& m) {
-  auto t = std::make_shared<TriangleMesh>();
-  t->vertices = m.positions;
-  t->indices = m.indices;
-  return t;
-}
-
-float hash01(int a, int b) {
-  std::uint32_t h = static_cast<std::uint32_t>(a) * 374761393u + static_cast<std::uint32_t>(b) * 668265263u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<float>((h ^ (h >> 16)) & 0xffffff) / static_cast<float>(0xffffff);
-}
 
 Vec3 rightOf(const std::vector<Vec3>& pts, std::size_t i) {
   const std::size_t n = pts.size();
@@ -221,7 +208,7 @@ void RaceTrackBuilder::buildGround(Scene& s, Object& root, const RaceTrackSpec& 
   auto& r = ground.addComponent<MeshRenderer>();
   r.setCustomMesh(mesh);
   r.setTextureName("builtin:grass");
-  ground.addComponent<MeshCollider>().setMesh(triangles(*mesh));
+  ground.addComponent<MeshCollider>().setMesh(parts::triangles(*mesh));
 }
 
 void RaceTrackBuilder::buildTrack(Scene& s, Object& root, const RaceTrackSpec& t) {
@@ -250,7 +237,7 @@ void RaceTrackBuilder::buildTrack(Scene& s, Object& root, const RaceTrackSpec& t
   for (float side : {-1.0f, 1.0f}) {
     const Mesh w = wall(pts, side * (half + kBarrierGap), 1.0f, 0.6f);
     Object& o = drawn(s, side < 0 ? "Inner" : "Outer", &barriers, {}, 0, w);
-    o.addComponent<MeshCollider>().setMesh(triangles(w));
+    o.addComponent<MeshCollider>().setMesh(parts::triangles(w));
   }
 }
 
@@ -269,11 +256,10 @@ void RaceTrackBuilder::buildStart(Scene& s, Object& root, const RaceTrackSpec& t
   Object& gantry = drawn(s, "Gantry", &root, route_.pointAt(sg), parts::heading({}, route_.directionAt(sg)), raceart::gantry(t.width));
   Object& lights = parts::place(s, "StartLights", &gantry, {0, 6.85f, 0});
   auto& lr = lights.addComponent<MeshRenderer>();
-  lr.mesh = "box";
-  lr.size = {3.6f, 0.9f, 0.35f};
+  lr.art = "race_lights";  // a named model: its lamps are a second material slot
   std::vector<std::shared_ptr<Material>> mats;
   auto housing = std::make_shared<Material>("race_lights_housing");
-  housing->setColor(Color(0.08f, 0.08f, 0.09f, 1));
+  housing->setColor(Color::white());  // the model's own colours show through
   mats.push_back(housing);
   auto* render = engine().service<RenderService>();
   std::shared_ptr<Material> red = render ? render->findMaterial(kRedLamp) : nullptr;
@@ -392,11 +378,11 @@ void RaceTrackBuilder::buildScenery(Scene& s, Object& root, const RaceTrackSpec&
     bool nearBridge = false;
     for (float f : t.bridges) nearBridge = nearBridge || std::fabs(route_.wrap(at - f * route_.length() + 60)) < 120;
     if (nearBridge || at < 70 || at > route_.length() - 90) continue;  // the start straight stays open
-    const float side = hash01(i, 3) < 0.5f ? -1.0f : 1.0f;
-    const Vec3 p = route_.pointAt(at) + route_.rightAt(at) * (side * (clear + 4 + 30 * hash01(i, 7)));
+    const float side = parts::hash01(i, 3) < 0.5f ? -1.0f : 1.0f;
+    const Vec3 p = route_.pointAt(at) + route_.rightAt(at) * (side * (clear + 4 + 30 * parts::hash01(i, 7)));
     // Not on another part of the circuit.
     if (distance(route_.pointAt(route_.project(p)), p) < clear) continue;
-    Object& o = parts::place(s, "Tree" + std::to_string(placed++), &trees, p, 360 * hash01(i, 11));
+    Object& o = parts::place(s, "Tree" + std::to_string(placed++), &trees, p, 360 * parts::hash01(i, 11));
     parts::art(o, "tree:" + std::to_string(i % 3));
   }
   // A grandstand along the start straight, outside the barrier.

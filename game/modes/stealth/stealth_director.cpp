@@ -7,7 +7,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/input/input_service.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/modes/mode_levels.hpp"
 #include "game/modes/stealth/flee_route.hpp"
@@ -44,11 +46,7 @@ void StealthDirector::awake() {
   if (!GameControler.get()) GameControler = engine().findObjectOfType<gameControler>(true);
   const ModeLevel pick = pickModeLevel(engine(), levelFile);
   level_ = pick.number;
-  if (gameControler* gc = GameControler.get(); gc && pick.levels.is_array()) {
-    gc->levelTime.clear();
-    for (const Json& l : pick.levels) gc->levelTime.push_back(l.is_object() && l.contains("time") && l["time"].is_number() ? l["time"].get<float>() : 60.0f);
-  }
-  applyStories(engine(), pick);
+  applyModeTable(engine(), pick, GameControler.get());
   if (pick.entry.is_null()) return;
   try {
     const Json& e = pick.entry;
@@ -102,8 +100,12 @@ void StealthDirector::addOnlookers(int count) {
 
 void StealthDirector::start() {
   if (gameControler* gc = GameControler.get()) {
-    // The rider starts where the level says.
-    if (Object* p = gc->gamePlayer.get(); p && playerStart.get()) p->transform().setPosition(playerStart->transform().position());
+    // The rider starts where the level says, and a crash puts it back there (not wherever another
+    // mode last left the respawn point).
+    if (Object* p = gc->gamePlayer.get(); p && playerStart.get()) {
+      p->transform().setPosition(playerStart->transform().position());
+      GameManager::Instance().hoverBoardRespawnPos = playerStart->transform().position();
+    }
   }
 }
 
@@ -126,6 +128,13 @@ float StealthDirector::prisonerDistance() const {
 void StealthDirector::update() {
   gameControler* gc = GameControler.get();
   if (!gc) return;
+  if (const Object* q = prisoner.get()) {
+    const Vec3 now = q->transform().position();
+    const float dt = engine().clock().deltaTime;
+    if (hasLastPrisoner_ && dt > 0) prisonerVelocity_ = (now - lastPrisoner_) * (1.0f / dt);
+    lastPrisoner_ = now;
+    hasLastPrisoner_ = true;
+  }
   const float d = prisonerDistance();
   if (Text* t = distanceText.get()) {
     const int m = std::min(999, static_cast<int>(d));
@@ -177,18 +186,31 @@ void StealthDirector::chase(float& turn, float& throttle) const {
   const Object* p = player();
   const Object* q = prisoner.get();
   if (!p || !q) return;
-  Vec3 to = q->transform().position() - p->transform().position();
+  const Vec3 at = p->transform().position();
+  const auto* body = p->getComponent<RigidBody>();
+  const Vec3 v = body ? body->velocity() : Vec3{};
+  const float speed = std::hypot(v.x, v.z);
+  // Aim where the prisoner will be when the board gets there (a second and a half at most).
+  const float d = flatDistance(at, q->transform().position());
+  const float lead = std::min(1.5f, d / std::max(speed, 3.0f));
+  Vec3 to = q->transform().position() + prisonerVelocity_ * lead - at;
   to.y = 0;
   if (to.length() < 1e-3f) return;
   Vec3 f = p->transform().forward();
   f.y = 0;
   if (f.length() < 1e-3f) f = {0, 0, 1};
-  // Signed angle from the heading to the prisoner, right positive (y up, left-handed).
+  // Signed angle from the heading to the aim point, right positive (y up, left-handed).
   const float cross = f.z * to.x - f.x * to.z;
   const float dot = f.x * to.x + f.z * to.z;
   const float angle = std::atan2(cross, dot) * 57.29578f;
-  turn = std::clamp(angle / 25.0f, -1.0f, 1.0f);
-  throttle = std::abs(angle) > 70 ? 0.35f : 1.0f;
+  // The board turns at one rate whatever the stick says: hold the line within a few degrees.
+  turn = angle > 3 ? 1.0f : angle < -3 ? -1.0f : 0.0f;
+  // The faster it goes the wider it turns: slow down for a sharp turn and near the prisoner, so
+  // it does not circle him.
+  float want = std::clamp(1.3f * d, 4.0f, 9.0f);
+  if (std::abs(angle) > 35) want = std::min(want, 3.0f);
+  const float forward = (v.x * f.x + v.z * f.z) / f.length();
+  throttle = std::clamp((want - forward) * 0.8f, -1.0f, 1.0f);
 }
 
 void StealthDirector::autoplay() {

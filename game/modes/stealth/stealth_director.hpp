@@ -43,7 +43,7 @@ class StealthDirector : public Behaviour {
   bool caught() const { return caught_; }
   // Ground distance from the player to the prisoner (a large number without either).
   float prisonerDistance() const;
-  // The autopilot's steering toward the prisoner: turn -1..1 (right positive), throttle 0..1.
+  // The autopilot's riding toward the prisoner: turn -1..1 (right positive), throttle -1..1.
   void chase(float& turn, float& throttle) const;
 
  private:
@@ -57,6 +57,8 @@ class StealthDirector : public Behaviour {
   bool caught_ = false;
   int shownMetres_ = -1;
   bool steering_ = false;
+  Vec3 lastPrisoner_{}, prisonerVelocity_{};
+  bool hasLastPrisoner_ = false;
 };
 
 }  // namespace cc

@@ -42,12 +42,7 @@ void TargetDirector::awake() {
   if (!GameControler.get()) GameControler = engine().findObjectOfType<gameControler>(true);
   const ModeLevel pick = pickModeLevel(engine(), levelFile);
   level_ = pick.number;
-  // The table is the only source of the level times: the controller's countdown reads them.
-  if (gameControler* gc = GameControler.get(); gc && pick.levels.is_array()) {
-    gc->levelTime.clear();
-    for (const Json& l : pick.levels) gc->levelTime.push_back(l.is_object() && l.contains("time") && l["time"].is_number() ? l["time"].get<float>() : 60.0f);
-  }
-  applyStories(engine(), pick);
+  applyModeTable(engine(), pick, GameControler.get());
   if (pick.entry.is_null()) return;
   try {
     const Json& e = pick.entry;

@@ -37,7 +37,8 @@ TEST(GameArt, EveryModelBuildsSoundAndSized) {
     EXPECT_LT(mesh.triangleCount(), 3000u) << "low-poly budget";
     EXPECT_EQ(mesh.colors.size(), mesh.vertexCount());
     const Bounds b = mesh.bounds();
-    if (name.rfind("wheel", 0) != 0 && name != "map_arrow") {
+    // Wheels turn about their centre; the start-light panel hangs under its gantry's beam.
+    if (name.rfind("wheel", 0) != 0 && name != "map_arrow" && name != "race_lights") {
       EXPECT_NEAR(b.min.y, 0.0f, 0.06f) << "stands on the ground";
     }
   }

@@ -10,6 +10,7 @@
 #include "engine/data/scene_loader.hpp"
 #include "engine/modules.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/cone_twist_joint.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/character/character_look.hpp"
@@ -164,6 +165,46 @@ TEST_F(HumanoidTest, RagdollOnAndOffLeavesEveryBodyKinematicAndEveryColliderOff)
   frames(30);
   rig.DisableRagdoll(false);
   check(false);
+}
+
+TEST_F(HumanoidTest, ARagdollFallsAsOneBodyHeldAtItsJoints) {
+  Object& ground = engine->scene().createObject("Ground");
+  ground.transform().setPosition({0, -0.5f, 0});
+  ground.addComponent<BoxCollider>().size = {20, 1, 20};
+  Object& h = spawn();
+  h.transform().setPosition({0, 0.6f, 0});
+  frames(30);  // limbs let go right after a teleport would keep its speed
+  std::vector<ConeTwistJoint*> joints;
+  h.getComponentsInChildren<ConeTwistJoint>(joints);
+  ASSERT_EQ(joints.size(), 9u) << "neck, shoulders, elbows, hips and knees";
+  // Where each socket sits in the frame of the body it hangs from.
+  struct Socket {
+    ConeTwistJoint* joint;
+    Object* from;
+    Vec3 local;
+  };
+  std::vector<Socket> sockets;
+  for (ConeTwistJoint* j : joints) {
+    RigidBody* other = j->otherBody();
+    ASSERT_NE(other, nullptr) << j->object().path();
+    sockets.push_back({j, &other->object(), other->object().transform().inverseTransformPoint(j->transform().position())});
+  }
+  EXPECT_EQ(sockets[5].from->name(), "Spine") << "the legs hang from the chest";
+  Object& spine = *h.findChild("Hips/Spine");
+  const float standing = spine.transform().position().y;
+  h.getComponent<Animator>()->setEnabled(false);  // the limbs are physics' now
+  h.getComponent<rigControl>()->DisableRagdoll(true);
+  frames(150);
+  EXPECT_LT(spine.transform().position().y, standing - 0.5f) << "the body fell";
+  for (const Socket& s : sockets) {
+    EXPECT_TRUE(s.joint->connected()) << s.joint->object().path();
+    const Vec3 socket = s.from->transform().transformPoint(s.local);
+    EXPECT_LT(distance(socket, s.joint->transform().position()), 0.06f) << s.joint->object().path() << " came off";
+  }
+  // Back under the animation the joints stay, doing nothing between kinematic limbs.
+  h.getComponent<rigControl>()->DisableRagdoll(false);
+  frames(2);
+  for (const Socket& s : sockets) EXPECT_TRUE(s.joint->connected()) << s.joint->object().path();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/text.hpp"
 #include "game/character/rig_control.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/modes/climb/climb_course.hpp"
 #include "game/modes/climb/ground_script.hpp"
 #include "game/modes/climb/top_checker.hpp"
 #include "game/modes/climb/velocity_limit.hpp"
@@ -205,6 +206,33 @@ TEST_F(ClimbRules, TheGroundJudgesTheDescentLandingBySafeLanding) {
     EXPECT_TRUE(gm().hideController);
     EXPECT_EQ(at("Climber").getComponent<RigidBody>()->constraints(), static_cast<int>(freezeAll));
   }
+}
+
+TEST_F(ClimbRules, AFallOffTheFaceEndsWithTheClimberCrumpledWhereItLands) {
+  open(1);
+  start();
+  RigidBody* spine = at("Climber/Humanoid/Hips/Spine").getComponent<RigidBody>();
+  ASSERT_TRUE(spine->isKinematic());
+  gm().unStableState = true;  // past a "fall" volume
+  GroundScript::Instance->once = false;  // off the ground since the start
+  Contact touch;
+  touch.other = &at("Climber");
+  GroundScript::Instance->onTriggerEnter(touch);
+  frames(2);
+  EXPECT_TRUE(gc().gameOver);
+  EXPECT_TRUE(ClimbCourse::Instance->crumpled());
+  EXPECT_FALSE(animator().enabled()) << "the animation let go of the limbs";
+  EXPECT_FALSE(spine->isKinematic());
+  EXPECT_TRUE(at("Climber").getComponent<RigidBody>()->isKinematic()) << "the climber's own body stays put";
+  // A landing without the fall only stops the climber.
+  open(1);
+  start();
+  GroundScript::Instance->once = false;
+  touch.other = &at("Climber");
+  GroundScript::Instance->onTriggerEnter(touch);
+  frames(2);
+  EXPECT_FALSE(ClimbCourse::Instance->crumpled());
+  EXPECT_TRUE(animator().enabled());
 }
 
 TEST_F(ClimbRules, TheHoldCapsTheSpeedAndReleasingWhileHiddenKeepsIt) {

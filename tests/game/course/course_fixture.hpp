@@ -20,6 +20,7 @@
 #include "game/game_types.hpp"
 #include "game/level/game_controler.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/required.hpp"
 
 namespace cc::test {
 
@@ -58,14 +59,10 @@ class CourseTest : public ::testing::Test {
   }
 
   Engine& engine() { return *engine_; }
-  gameControler& gc() { return *gameControler::Instance.get(); }
+  gameControler& gc() { return required(gameControler::Instance.get(), "level controller"); }
   GameManager& gm() { return GameManager::Instance(); }
-  Object& truck() { return *gc().truckObject(); }
-  Object& obj(const std::string& path) {
-    Object* o = engine_->find(path);
-    if (!o) ADD_FAILURE() << "no object " << path;
-    return o ? *o : *engine_->find("GameController");
-  }
+  Object& truck() { return required(gc().truckObject(), "player truck"); }
+  Object& obj(const std::string& path) { return required(engine_->find(path), "object " + path); }
   void step(int frames, float dt = 1.0f / 60) {
     for (int i = 0; i < frames; ++i) engine_->frame(dt);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/audio/audio_service.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/platform/platform.hpp"
@@ -203,6 +205,14 @@ TEST_F(LevelOutcomeTest, SetGameOverWaitsTwoSecondsOfScaledTime) {
   engine->setTimeScale(1);
   seconds(2.05f);
   EXPECT_EQ(popUpShown(), 2);
+}
+
+TEST_F(LevelOutcomeTest, NextLevelAfterTheLargestStoredLevelStaysThere) {
+  openLevel(2);
+  win();
+  store().setInt("currentLevel", std::numeric_limits<int>::max());
+  gc().nextLevel();
+  EXPECT_EQ(store().getInt("currentLevel"), std::numeric_limits<int>::max()) << "no wrap to the lowest int";
 }
 
 TEST_F(LevelOutcomeTest, NextLevelPressedTwiceLoadsOnce) {

@@ -8,6 +8,7 @@
 #include "game/audio/game_clips.hpp"
 #include "game/game_types.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/required.hpp"
 
 namespace cc::test {
 
@@ -48,17 +49,9 @@ void LevelFixture::frames(int n, float dt) {
 
 void LevelFixture::seconds(float s, float dt) { frames(static_cast<int>(s / dt + 0.5f), dt); }
 
-gameControler& LevelFixture::gc() {
-  gameControler* g = gameControler::Instance.get();
-  EXPECT_NE(g, nullptr);
-  return *g;
-}
+gameControler& LevelFixture::gc() { return required(gameControler::Instance.get(), "level controller"); }
 
-Object& LevelFixture::at(const std::string& path) {
-  Object* o = engine->find(path);
-  EXPECT_NE(o, nullptr) << path;
-  return *o;
-}
+Object& LevelFixture::at(const std::string& path) { return required(engine->find(path), "object " + path); }
 
 bool LevelFixture::active(const std::string& path) { return at(path).activeSelf(); }
 

@@ -10,11 +10,13 @@
 #include "engine/nav/nav_agent.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/store/store.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/game_types.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/modes/stealth/flee_route.hpp"
 #include "game/modes/stealth/prisoner_patroling.hpp"
 #include "game/modes/stealth/stealth_director.hpp"
+#include "game/world/autopilot.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace cc::test {
@@ -24,10 +26,11 @@ constexpr int kStealthScene = 12;
 
 class StealthModeTest : public ::testing::Test, public GameFixture {
  protected:
-  void open(int level) {
+  void open(int level, bool started = true) {
     engine->store().setInt("currentLevel", level);
     ASSERT_EQ(engine->scenes().loadNow(kStealthScene), "");
     frames(1);
+    if (!started) return;
     gc().hidegamestory();
     frames(1);
   }
@@ -79,6 +82,25 @@ TEST_F(StealthModeTest, ReachingThePrisonerWinsAndHisEscapeAfterwardsChangesNoth
   EXPECT_FALSE(obj("Gate/Alarm").activeSelf());
   advance(3.1);
   EXPECT_TRUE(gc().popUpActive(PopUp::LevelComplete) || gc().popUpActive(PopUp::LastLevelComplete));
+}
+
+TEST_F(StealthModeTest, TheAutopilotRidesTheBoardToThePrisonerOnLevelOne) {
+  engine->store().setInt("StealthLevel", 1);
+  open(1, false);
+  setAutopilot(*engine, true);
+  Object* board = gc().gamePlayer.get();
+  ASSERT_NE(board, nullptr);
+  const Vec3 start = board->transform().position();
+  for (int i = 0; i < 90 * 60 && !gc().gameWin && !gc().gameOver; ++i) frames(1);
+  ASSERT_TRUE(gc().gameWin) << "prisoner still " << director().prisonerDistance() << " m away";
+  EXPECT_TRUE(director().caught());
+  EXPECT_FALSE(gc().gameOver);
+  EXPECT_GT((board->transform().position() - start).length(), 10) << "the board itself rode there";
+  EXPECT_LE(director().prisonerDistance(), director().catchDistance + 0.5f);
+  EXPECT_EQ(GameManager::Instance().GameChances, 0) << "no crash on the way";
+  advance(3.1);
+  EXPECT_TRUE(gc().popUpActive(PopUp::LevelComplete) || gc().popUpActive(PopUp::LastLevelComplete));
+  EXPECT_EQ(engine->store().getInt("StealthLevel"), 2);
 }
 
 TEST_F(StealthModeTest, TheLevelTableSetsRouteCompanionGuardsAndCars) {

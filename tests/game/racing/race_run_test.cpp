@@ -1,9 +1,13 @@
 // Whole races in the racing scene: the autopilot drives the player's car against the opponents
 // on the vehicle AI, with real physics, from the lights to the end panel.
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_service.hpp"
 #include "engine/vehicle/ai_driver.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/level/game_controler.hpp"
+#include "engine/ui/ui_service.hpp"
 #include "game/modes/racing/add_nos_value.hpp"
+#include "game/modes/racing/change_racing_lights.hpp"
 #include "game/modes/racing/race_director.hpp"
 #include "game/modes/racing/race_track_builder.hpp"
 #include "game/modes/racing/save_time_and_ranks.hpp"
@@ -89,6 +93,49 @@ TEST_F(RaceRun, TheAutopilotFinishesEveryLapAndTheOutcomeFollowsItsPlace) {
   }
   EXPECT_TRUE(find("Canvas/Results")->activeSelf());
   std::printf("race: place %d of %zu in %s\n", d->playerRank(), d->racers().size(), me->time.c_str());
+}
+
+TEST_F(RaceRun, TheStartLampsAreDrawnInTheirOwnSlotAndTurnGreenOnce) {
+  open("racing", 1);
+  auto* lamps = engine->scene().findObjectOfType<changeRacingLights>(true);
+  ASSERT_NE(lamps, nullptr);
+  auto* r = lamps->object().getComponent<MeshRenderer>();
+  auto* render = engine->service<RenderService>();
+  ASSERT_TRUE(r && render);
+  const MeshEntry* mesh = r->resolveMesh(*render);
+  ASSERT_NE(mesh, nullptr);
+  // Housing and lamps: a renderer's second material only shows on a mesh with a second slot.
+  ASSERT_EQ(mesh->slots.size(), 2u);
+  EXPECT_NE(mesh->slots[0], kNoMesh);
+  EXPECT_NE(mesh->slots[1], kNoMesh);
+  ASSERT_EQ(r->sharedMaterials().size(), 2u);
+  EXPECT_EQ(r->sharedMaterials()[1], render->findMaterial("race_lamp_red"));
+  frames(5 * 60 + 5);
+  EXPECT_EQ(r->sharedMaterials()[1], render->findMaterial("race_lamp_green"));
+}
+
+TEST_F(RaceRun, TheRewardPanelsControlRunsTheRaceAgainFromTheGrid) {
+  open("racing", 2);
+  frames(2);
+  gameControler* first = &gc();
+  first->gameOver = true;
+  first->successAd();
+  frames(1);
+  Object* panel = find("Canvas/PopUps/RewardGranted");
+  ASSERT_TRUE(panel && panel->activeInHierarchy());
+  Object* button = find("Canvas/PopUps/RewardGranted/Box/Continue");
+  ASSERT_NE(button, nullptr);
+  std::string why;
+  ASSERT_TRUE(engine->service<UiService>()->click(*button, why)) << why;
+  frames(2);
+  ASSERT_NE(gameControler::Instance.get(), nullptr);
+  EXPECT_NE(gameControler::Instance.get(), first) << "the race scene was loaded again";
+  EXPECT_FALSE(gc().gameOver);
+  EXPECT_FALSE(find("Canvas/PopUps/RewardGranted")->activeInHierarchy());
+  EXPECT_EQ(store().getInt("currentLevel"), 2);
+  auto* builder = engine->scene().findObjectOfType<RaceTrackBuilder>(true);
+  ASSERT_NE(builder, nullptr);
+  EXPECT_EQ(&builder->level(), &builder->races().level(2));
 }
 
 TEST_F(RaceRun, ALevelBeyondTheTablePlaysTheLastOneAndSaysSo) {

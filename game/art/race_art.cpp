@@ -1,4 +1,4 @@
-#include "game/modes/racing/race_art.hpp"
+#include "game/art/race_art.hpp"
 
 #include "engine/render/art/art_kit.hpp"
 
