@@ -19,11 +19,13 @@ void emissionHandler::start() {
 }
 
 Routine emissionHandler::changeMat() {
-  co_await waitSeconds(0.8);
-  objMat->enableKeyword("_EMISSION");
-  co_await waitSeconds(0.8);
-  objMat->disableKeyword("_EMISSION");
-  startRoutine(changeMat());
+  // Blinks for as long as the object lives: 0.8 s lit, 0.8 s dark.
+  for (;;) {
+    co_await waitSeconds(0.8);
+    objMat->enableKeyword("_EMISSION");
+    co_await waitSeconds(0.8);
+    objMat->disableKeyword("_EMISSION");
+  }
 }
 
 void emissionHandler::registerType(Registry& reg) {

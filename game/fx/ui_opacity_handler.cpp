@@ -24,11 +24,13 @@ void UIopacityHandler::onEnable() {
 }
 
 Routine UIopacityHandler::uiFadeIn() {
-  co_await waitSeconds(1);
-  fade = true;
-  co_await waitSeconds(1);
-  fade = false;
-  pulse_ = startRoutine(uiFadeIn());
+  // One pulse every 2 s for as long as it runs: dim for a second, then full for a second.
+  for (;;) {
+    co_await waitSeconds(1);
+    fade = true;
+    co_await waitSeconds(1);
+    fade = false;
+  }
 }
 
 void UIopacityHandler::update() {

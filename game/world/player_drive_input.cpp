@@ -95,6 +95,13 @@ void PlayerDriveInput::fixedUpdate() {
       wheel = b->wheel();
     }
   }
+  // Until the player closes the job's story the level has not begun: the truck waits for it.
+  if (const Object* story = gc->Story.get(); story && story->activeInHierarchy()) {
+    throttle = 0;
+    brake = 1;
+    steerTarget = 0;
+    wheelHeld = false;
+  }
   const float dt = engine().clock().fixedDeltaTime;
   float tilt = 0;
   if (wheelHeld) {

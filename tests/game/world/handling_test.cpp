@@ -74,6 +74,24 @@ TEST_F(Handling, CAndTheHudButtonSwitchToTheFarViewAndBack) {
   EXPECT_NEAR(gap(), nearGap, 1.0f);
 }
 
+TEST_F(Handling, TheTruckWaitsUntilTheStoryIsClosed) {
+  open("driving", 1);
+  frames(2);
+  gameControler* gc = gameControler::Instance.get();
+  ASSERT_TRUE(gc);
+  ASSERT_TRUE(gc->Story.get() && gc->Story->activeInHierarchy()) << "the level opens on its story";
+  VehicleController* vc = gc->TruckScipt.get();
+  ASSERT_TRUE(vc);
+  Input& in = engine->service<InputService>()->input();
+  in.injectKey("up", true);
+  frames(180);
+  EXPECT_LT(vc->speedKmh(), 1.0f) << "gas under the story panel";
+  gc->hidegamestory();
+  frames(480);  // past the first level's 4 s key tutorial, which holds the truck too
+  EXPECT_GT(vc->speedKmh(), 10.0f) << "the same key once the story is closed";
+  in.injectKey("up", false);
+}
+
 // Nearest point of a polyline: its distance from `p` and how far along the line it is.
 struct OnLine {
   float off = 1e9f, along = 0;
