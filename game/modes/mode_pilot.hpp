@@ -8,8 +8,13 @@
 
 namespace cc {
 
+class Engine;
+
 class ModePilot : public Behaviour {
  public:
+  // The autopilot of the kept scene, when it is on (nullptr otherwise).
+  static const ModePilot* find(Engine& engine);
+
   // Where the autopilot is: "waiting", "driving", "coupling", "done"; "racing" in a race.
   const std::string& phase() const { return phase_; }
 

@@ -61,7 +61,7 @@ void BoardAutopilot::steerTo(Vec3 target, float speed) {
 }
 
 void BoardAutopilot::fixedUpdate() {
-  const ModePilot* pilot = engine().scenes().kept().findObjectOfType<ModePilot>(true);
+  const ModePilot* pilot = ModePilot::find(engine());
   BoardInput* input = input_.get();
   if (!pilot) {
     if (phase_ != "off" && input) input->overridden = false;

@@ -9,6 +9,7 @@
 #include "engine/input/input_service.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/ui/text.hpp"
+#include "game/modes/mode_pilot.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/modes/mode_levels.hpp"
@@ -157,8 +158,7 @@ void StealthDirector::update() {
     catchPrisoner();
     return;
   }
-  // The autopilot is the game's switch, kept across scenes; the mode only asks whether it is on.
-  if (engine().scenes().kept().findComponentOfType("Autopilot", true)) autoplay();
+  if (ModePilot::find(engine())) autoplay();
 }
 
 void StealthDirector::catchPrisoner() {

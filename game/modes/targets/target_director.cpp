@@ -10,6 +10,7 @@
 #include "engine/nav/nav_agent.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/text.hpp"
+#include "game/modes/mode_pilot.hpp"
 #include "game/character/character_look.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/game_controler.hpp"
@@ -31,9 +32,6 @@ namespace {
 constexpr int kPadA = 0;  // SDL_CONTROLLER_BUTTON_A
 
 float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
-// The autopilot is the game's switch, kept across scenes; the mode only asks whether it is on.
-bool autopilotOn(Engine& e) { return e.scenes().kept().findComponentOfType("Autopilot", true) != nullptr; }
 
 }  // namespace
 
@@ -225,7 +223,7 @@ void TargetDirector::update() {
   }
   if (live) {
     aim(dt);
-    if (autopilotOn(engine())) autoplay(dt);
+    if (ModePilot::find(engine())) autoplay(dt);
   }
   showTargets();
 }
