@@ -9,15 +9,25 @@
 
 #include "engine/ads/ads_service.hpp"
 #include "engine/ads/scripted_ad_sdk.hpp"
+#include "engine/audio/clip_library.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/modules.hpp"
 #include "engine/platform/platform.hpp"
+#include "game/audio/game_clips.hpp"
 #include "game/game_types.hpp"
 
 namespace cc::fuzz {
 
 namespace {
 std::unique_ptr<Engine> current;
+
+// The game's sounds, made once for the process: synthesis is the slowest part of a first scene
+// start and no input can change it, and memory it keeps after the first input would send every
+// later input through libFuzzer's leak check again.
+std::shared_ptr<const ClipLibrary> clips() {
+  static const auto library = std::make_shared<const ClipLibrary>(gameClips(ClipLibrary::Synthesis::Eager));
+  return library;
+}
 }
 
 const std::filesystem::path& scratch() {
@@ -50,7 +60,7 @@ Engine& engine() {
     o.dataDir = scratch();
     o.launchUrls = false;
     current = createEngine(o);
-    installGame(*current);
+    installGame(*current, GameOptions{clips()});
     current->service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
   }
   return *current;
