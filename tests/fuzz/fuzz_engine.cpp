@@ -53,6 +53,11 @@ void clearScratch(const std::vector<std::string>& keep) {
   }
 }
 
+void finishInput() {
+  if (current) current->log().clear();
+  clearScratch();
+}
+
 Engine& engine() {
   if (!current) {
     resetGameStatics();
