@@ -21,11 +21,10 @@ namespace cc::fuzz {
 namespace {
 std::unique_ptr<Engine> current;
 
-// The game's sounds, made once for the process: synthesis is the slowest part of a first scene
-// start and no input can change it, and memory it keeps after the first input would send every
-// later input through libFuzzer's leak check again.
+// The game's sounds, one library for the process, each clip made on first use: synthesis is the
+// slowest part of a scene's start, no input can change it, and a fresh engine made them again.
 std::shared_ptr<const ClipLibrary> clips() {
-  static const auto library = std::make_shared<const ClipLibrary>(gameClips(ClipLibrary::Synthesis::Eager));
+  static const auto library = std::make_shared<const ClipLibrary>(gameClips(ClipLibrary::Synthesis::Lazy));
   return library;
 }
 }
