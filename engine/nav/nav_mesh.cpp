@@ -23,6 +23,9 @@ constexpr int kMaxPathPolys = 4096;
 constexpr int kMaxCorners = 1024;
 constexpr int kRefBits = 22;  // tile + polygon bits; 32-bit refs keep 10 bits of salt
 constexpr int kMaxTileBits = 16;
+// Every cell of every tile is voxelized, so the cells bound a build's time: a 4 x 4 km area at
+// 1 m cells (about a second); a surface from a scene file may not freeze the game for longer.
+constexpr double kMaxCells = 16.0 * 1024 * 1024;
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -184,9 +187,11 @@ bool NavMesh::build(const NavGeometry& geometry, const NavBuildSettings& setting
   const double spanZ = static_cast<double>(in.boundsMax.z - in.boundsMin.z);
   const double tilesX = std::max(1.0, std::ceil(spanX / tileWorld));
   const double tilesZ = std::max(1.0, std::ceil(spanZ / tileWorld));
-  if (tilesX * tilesZ > static_cast<double>(1 << kMaxTileBits))
-    return fail("area of " + fmt(static_cast<float>(spanX)) + " x " + fmt(static_cast<float>(spanZ)) +
-                " m needs too many tiles; raise tileSize or cellSize");
+  const double cells = tilesX * tilesZ * static_cast<double>(s.tileSize) * s.tileSize;
+  if (tilesX * tilesZ > static_cast<double>(1 << kMaxTileBits) || cells > kMaxCells)
+    return fail("area of " + fmt(static_cast<float>(spanX)) + " x " + fmt(static_cast<float>(spanZ)) + " m needs too many tiles (" +
+                std::to_string(static_cast<long long>(tilesX * tilesZ)) + " of " + std::to_string(s.tileSize) + " x " + std::to_string(s.tileSize) +
+                " cells, at most " + std::to_string(static_cast<long long>(kMaxCells)) + " cells); raise cellSize or make the area smaller");
   in.tilesX = static_cast<int>(tilesX);
   in.tilesZ = static_cast<int>(tilesZ);
   const int tileCount = in.tilesX * in.tilesZ;

@@ -154,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                    g.addBox(floorBox({90000, 0, 90000}, 10, 10));
                    s.tileSize = 16;
                  },
-                 "too many tiles"}),
+                 "too many tiles"},
+        // A strip 8,000 km long fits the tile ids but took the better part of a minute to voxelize.
+        BadBuild{"AreaTooLarge", [](NavGeometry& g, NavBuildSettings&) { g.addBox(floorBox({}, 4000000, 1)); }, "too many tiles"}),
     [](const ::testing::TestParamInfo<BadBuild>& info) { return std::string(info.param.name); });
 
 }  // namespace
