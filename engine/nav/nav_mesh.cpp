@@ -26,6 +26,11 @@ constexpr int kMaxTileBits = 16;
 // Every cell of every tile is voxelized, so the cells bound a build's time: a 4 x 4 km area at
 // 1 m cells (about a second); a surface from a scene file may not freeze the game for longer.
 constexpr double kMaxCells = 16.0 * 1024 * 1024;
+// Recast voxelizes in world coordinates: far from the origin a float holds too few digits for the
+// cell size and its polygon clipping overruns a buffer (at 30,000 km), so geometry stays near it.
+constexpr float kMaxCoordinate = 100000.0f;
+
+bool nearOrigin(Vec3 v) { return std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate && std::fabs(v.z) <= kMaxCoordinate; }
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -139,13 +144,17 @@ bool NavMesh::build(const NavGeometry& geometry, const NavBuildSettings& setting
       return fail("triangle " + std::to_string(i / 3) + " uses vertex " + std::to_string(idx[i]) + " of " +
                   std::to_string(verts.size()));
   }
-  for (size_t i = 0; i < verts.size(); ++i)
+  const std::string range = fmt(kMaxCoordinate) + " m from the origin along an axis";
+  for (size_t i = 0; i < verts.size(); ++i) {
     if (!finite(verts[i])) return fail("vertex " + std::to_string(i) + " is not a finite number");
+    if (!nearOrigin(verts[i])) return fail("vertex " + std::to_string(i) + " is more than " + range);
+  }
   for (size_t i = 0; i < geometry.obstacles.size(); ++i) {
     const NavBox& b = geometry.obstacles[i];
     if (!finite(b.center) || !finite(b.halfExtents) || !std::isfinite(b.rotation.w) ||
         !finite({b.rotation.x, b.rotation.y, b.rotation.z}))
       return fail("obstacle " + std::to_string(i) + " has a non-finite value");
+    if (!nearOrigin(b.center) || !nearOrigin(b.halfExtents)) return fail("obstacle " + std::to_string(i) + " reaches more than " + range);
   }
 
   NavTileInput in;

@@ -155,8 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
                    s.tileSize = 16;
                  },
                  "too many tiles"},
-        // A strip 8,000 km long fits the tile ids but took the better part of a minute to voxelize.
-        BadBuild{"AreaTooLarge", [](NavGeometry& g, NavBuildSettings&) { g.addBox(floorBox({}, 4000000, 1)); }, "too many tiles"}),
+        // Far out, Recast's clipping overran a stack buffer and ended the process.
+        BadBuild{"FarFromTheOrigin", [](NavGeometry& g, NavBuildSettings&) { g.addBox(floorBox({3e7f, 0, 0}, 150, 150)); }, "from the origin"},
+        BadBuild{"FarObstacle", [](NavGeometry& g, NavBuildSettings&) { g.addObstacle({{0, 1, 0}, {2e5f, 1, 1}, {}}); }, "obstacle 1 reaches"},
+        // A strip 198 km long: few enough tiles for the tile ids, more cells than a build may voxelize.
+        BadBuild{"AreaTooLarge", [](NavGeometry& g, NavBuildSettings&) { g.addBox(floorBox({}, 99000, 1)); }, "too many tiles"}),
     [](const ::testing::TestParamInfo<BadBuild>& info) { return std::string(info.param.name); });
 
 }  // namespace

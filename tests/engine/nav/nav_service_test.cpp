@@ -202,7 +202,7 @@ TEST_F(NavServiceTest, BadDataGivesErrorsNotCrashes) {
 
   // Loads, but the ground is too large to build: one error for the mesh, one for the agent.
   ASSERT_EQ(load(R"({"objects": [
-    {"name": "Huge", "scale": [900000, 1, 900000], "components": [{"type": "NavSurface"}]},
+    {"name": "Huge", "scale": [150000, 1, 150000], "components": [{"type": "NavSurface"}]},
     {"name": "Car", "components": [{"type": "NavAgent"}]}
   ]})"), "");
   EXPECT_FALSE(nav.mesh().valid());
