@@ -119,6 +119,7 @@ class RenderService : public Service {
   size_t rendererCount() const { return renderers_.size(); }
   // Marks the static batches for rebuilding (a static renderer moved on purpose).
   void invalidateStatic() { batcher_.invalidateStatic(); }
+  const SceneBatcher& batcher() const { return batcher_; }
 
   // Service hooks.
   void update(float dt) override;

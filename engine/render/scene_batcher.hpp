@@ -36,13 +36,16 @@ class SceneBatcher {
   SceneBatcher(const SceneBatcher&) = delete;
   SceneBatcher& operator=(const SceneBatcher&) = delete;
 
-  // Once per frame before the views: checks the static set and rebuilds merged meshes if needed.
+  // Once per frame before the views: checks the static set and rebuilds merged meshes if needed,
+  // and marks the moving renderers' poses for sampling again.
   void prepare(RenderService& service, const std::vector<MeshRenderer*>& renderers);
   void build(RenderService& service, const CullView& view, const std::vector<MeshRenderer*>& renderers,
              std::vector<MeshBatch>& out);
   void invalidateStatic() { staticDirty_ = true; }
   void release(RenderService& service);
   size_t staticGroupCount() const { return groups_.size(); }
+  // Distinct (mesh, surface) pairs known; bounded however many a scene makes and drops.
+  size_t batchKeyCount() const { return keys_.size(); }
 
  private:
   struct Key {
@@ -54,26 +57,57 @@ class SceneBatcher {
   struct KeyHash { size_t operator()(const Key& k) const; };
   struct StaticMember { MeshRenderer* renderer; const Material* material; std::uint64_t version; MeshId mesh; };
   struct StaticGroup { MeshId mesh = kNoMesh; SurfaceParams surface; Vec3 centre; float radius = 0; int layer = 0; int order = 0; };
-  void rebuildStatic(RenderService& service);
-  // World matrices of the objects met in one build: the ancestors of a character's many parts
-  // are multiplied out once per view instead of once for every part under them.
-  // An open-addressed table kept across builds (a new build only bumps the generation), so a
-  // frame allocates nothing for it.
-  Mat4 worldOf(const Object& o);
+  // A moving renderer as sampled once per frame: every view of the frame (the cameras, their
+  // shadow boxes, the minimap) culls and batches from these instead of walking the hierarchy again.
+  struct Moving {
+    Mat4 model;
+    Vec3 centre;
+    float radius;
+    float limit;  // not drawn farther than this from the eye
+    std::uint32_t layerBit;
+    std::uint32_t firstSlot, slotCount;  // in movingSlots_
+    std::uint32_t index;                 // in the renderer list it was sampled from
+    const MeshRenderer* renderer;
+  };
+  struct MovingSlot { std::uint32_t key; Color color; };
+  // The batch key of the n-th drawn slot last frame, valid while its material is unchanged.
+  struct KeyMemo { const Material* material; std::uint64_t version; MeshId mesh; int order; std::uint32_t key; };
 
-  std::unordered_map<Key, size_t, KeyHash> index_;
+  void rebuildStatic(RenderService& service);
+  bool movingCurrent(const std::vector<MeshRenderer*>& renderers) const;
+  void sampleMoving(RenderService& service, const std::vector<MeshRenderer*>& renderers);
+  std::uint32_t keyFor(std::size_t memo, MeshId mesh, const Material& m, int order);
+  // World matrices of the objects met in one sampling: the ancestors of a character's many parts
+  // are multiplied out once instead of once for every part under them. Returns an index into
+  // worldMats_. The lookup is a small open-addressed table kept across frames (a new sampling only
+  // bumps the generation), so a frame allocates nothing for it and its probes stay in cache.
+  std::uint32_t worldOf(const Object& o);
+  std::size_t findWorld(const Object* o) const;
+
   struct WorldSlot {
     const Object* object = nullptr;
     std::uint32_t generation = 0;
-    Mat4 world;
+    std::uint32_t index = 0;
   };
   std::vector<WorldSlot> worlds_;
+  std::vector<Mat4> worldMats_;
   std::uint32_t worldGeneration_ = 0;
-  std::size_t worldCount_ = 0;
   std::vector<StaticMember> members_;
   std::vector<StaticGroup> groups_;
   std::vector<MeshRenderer*> scratchStatic_;
   bool staticDirty_ = true;
+
+  std::vector<Moving> moving_;
+  std::vector<MovingSlot> movingSlots_;
+  bool movingSampled_ = false;
+  std::size_t movingFromCount_ = 0;
+  std::vector<Key> keys_;
+  std::unordered_map<Key, std::uint32_t, KeyHash> keyIds_;
+  std::vector<KeyMemo> keyMemos_;
+  // The view being built: per key its batch (or -1) and instance count, and what passed the cull.
+  std::vector<std::int32_t> viewBatch_;
+  std::vector<std::uint32_t> viewCount_;
+  std::vector<const Moving*> viewShown_;
 };
 
 }  // namespace cc

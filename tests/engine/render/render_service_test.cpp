@@ -267,6 +267,50 @@ TEST_F(RenderServiceTest, SharedMaterialsChangeTogetherOwnCopiesAlone) {
   EXPECT_FALSE(a.setSharedMaterials({nullptr}));
 }
 
+// Moving renderers are sampled once a frame and every view of the frame batches from that
+// sample: what changes between frames (a material, a surface scrolled every frame) shows in the
+// next, and a renderer a camera's hook switches off between two views leaves the later one.
+TEST_F(RenderServiceTest, EveryViewOfAFrameDrawsThatFramesRenderersAndMaterials) {
+  struct HideHook : Behaviour {
+    MeshRenderer* hide = nullptr;
+    void onPreRender() override { hide->setEnabled(false); }
+  };
+  engine->registry().add<HideHook>("TestHideHook");
+  Camera& first = camera("First");
+  first.depth = 0;
+  Camera& second = camera("Second");
+  second.depth = 1;
+  MeshRenderer& a = box("A", {0, 0, 5});
+  MeshRenderer& b = box("B", {2, 0, 5});
+  auto own = b.material();
+  for (int i = 0; i < 3; ++i) {
+    own->setColor(Color(0, 0, static_cast<float>(i) / 4, 1));
+    own->setTextureOffset("_MainTex", {0.1f * static_cast<float>(i), 0});
+    frame();
+    ASSERT_EQ(device->views.size(), 2u);
+    bool found = false;
+    for (const MeshBatch& batch : device->views[1].queue.batches)
+      for (const InstanceData& inst : batch.instances)
+        if (inst.color == own->color()) {
+          found = true;
+          EXPECT_FLOAT_EQ(batch.surface.textureOffset.x, 0.1f * static_cast<float>(i));
+        }
+    EXPECT_TRUE(found) << "frame " << i;
+  }
+  // A texture scrolled every frame makes a new surface every frame; the batcher keeps a bounded
+  // table of them.
+  for (int i = 0; i < 5000; ++i) {
+    own->setTextureOffset("_MainTex", {0.0001f * static_cast<float>(i), 0});
+    engine->frame(1.0f / 60);
+  }
+  EXPECT_LE(service->batcher().batchKeyCount(), 4097u);
+  second.object().addComponent<HideHook>().hide = &a;
+  frame();
+  ASSERT_EQ(device->views.size(), 2u);
+  EXPECT_EQ(instances(device->views[0].queue), 2u);
+  EXPECT_EQ(instances(device->views[1].queue), 1u);
+}
+
 TEST_F(RenderServiceTest, StaticGeometryIsMergedAndRebuiltWhenItsMaterialChanges) {
   camera("Cam", {0, 20, -60});
   auto road = std::make_shared<Mesh>(MeshBuilder::roadStrip({{0, 0, 0}, {0, 0, 40}}, 8));
