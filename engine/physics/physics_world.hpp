@@ -159,6 +159,10 @@ class PhysicsWorld {
   void refreshBody(BodyRec& b);
   void rebuildCompound(BodyRec& b);
   void updateMass(BodyRec& b);
+  // A kinematic body with no shape and no trigger attached cannot touch anything: Bullet leaves
+  // it asleep (no bounds refreshed, no motion kept) and moves put it in place at once.
+  bool untouchable(const BodyRec& b) const;
+  void refreshKinematicSleep(BodyRec& b);
   void applyDamping(BodyRec& b);
   void syncTriggers();
   void scanContacts(bool track);
