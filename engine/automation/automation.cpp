@@ -1,5 +1,6 @@
 #include "engine/automation/automation.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -16,6 +17,13 @@ namespace cc {
 Automation::Automation(Engine& engine) : engine_(engine) { addCoreCommands(); }
 
 void Automation::addCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
+
+std::vector<std::string> Automation::commandNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, handler] : commands_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 const Json& Automation::need(const Json& req, const char* key) {
   if (!req.contains(key)) throw AutomationError(std::string("missing field \"") + key + "\"");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/value_codec.hpp"
 
@@ -29,6 +30,7 @@ class Automation {
   // Adds or replaces a command.
   void addCommand(const std::string& name, Handler handler);
   bool hasCommand(const std::string& name) const { return commands_.count(name) != 0; }
+  std::vector<std::string> commandNames() const;  // sorted
   // Answers one line (without the newline).
   std::string handleLine(const std::string& line);
   Json handle(const Json& request);

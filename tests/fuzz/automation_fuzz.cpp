@@ -1,12 +1,16 @@
 // The automation line handler, as the game runs it (module and game commands): each input is up
 // to 64 lines, answered one by one. Every answer must be one JSON object with "ok". Steps are
-// cut to a few frames so the time goes into the handler, not into playing.
+// cut to a few frames so the time goes into the handler, not into playing, and the virtual
+// screen is small, so a screenshot line costs a small PNG rather than a full-screen one.
 #include <cstdint>
 #include <sstream>
 
 #include "engine/automation/automation.hpp"
+#include "engine/input/input_service.hpp"
 #include "engine/modules.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/render_service.hpp"
+#include "game/core/asset_json.hpp"
 #include "game/core/game_automation.hpp"
 #include "game/world/autopilot.hpp"
 #include "tests/fuzz/fuzz_engine.hpp"
@@ -16,10 +20,13 @@ using cc::Json;
 namespace {
 
 std::unique_ptr<cc::Automation> session;
+constexpr int kScreenW = 320, kScreenH = 180;
 
 cc::Automation& automation() {
   if (!session) {
     cc::Engine& e = cc::fuzz::engine();
+    if (auto* r = e.service<cc::RenderService>()) r->setScreenSize(kScreenW, kScreenH);
+    if (auto* in = e.service<cc::InputService>()) in->input().setScreenSize(kScreenW, kScreenH);
     session = std::make_unique<cc::Automation>(e);
     cc::addModuleCommands(*session, e);
     cc::addGameAutomation(*session, e);
@@ -46,7 +53,30 @@ std::string shortened(const std::string& line) {
   return changed ? req.dump() : line;
 }
 
+// The dictionary: every command and every scene name.
+void writeDictionary(const std::filesystem::path& dir) {
+  std::string dict;
+  for (const std::string& name : automation().commandNames()) dict += Json(name).dump() + "\n";
+  Json scenes;
+  if (cc::readAssetJson(CC_ASSET_DIR, "scenes/scenes.json", scenes).empty() && scenes.contains("scenes") && scenes["scenes"].is_array()) {
+    for (const Json& name : scenes["scenes"]) {
+      if (name.is_string()) dict += Json(name).dump() + "\n";
+    }
+  }
+  cc::fuzz::writeFile(dir / "automation.dict", dict);
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (const auto dir = cc::fuzz::prepareFolder(); !dir.empty()) {
+    writeDictionary(dir);
+    session.reset();
+    cc::fuzz::resetEngine();
+    std::exit(0);
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(cc::fuzz::text(data, size));
@@ -60,6 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     session.reset();
     cc::fuzz::resetEngine();
   }
-  cc::fuzz::clearScratch();
+  cc::fuzz::finishInput();
   return 0;
 }

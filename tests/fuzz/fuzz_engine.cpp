@@ -9,15 +9,24 @@
 
 #include "engine/ads/ads_service.hpp"
 #include "engine/ads/scripted_ad_sdk.hpp"
+#include "engine/audio/clip_library.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/modules.hpp"
 #include "engine/platform/platform.hpp"
+#include "game/audio/game_clips.hpp"
 #include "game/game_types.hpp"
 
 namespace cc::fuzz {
 
 namespace {
 std::unique_ptr<Engine> current;
+
+// The game's sounds, one library for the process, each clip made on first use: synthesis is the
+// slowest part of a scene's start, no input can change it, and a fresh engine made them again.
+std::shared_ptr<const ClipLibrary> clips() {
+  static const auto library = std::make_shared<const ClipLibrary>(gameClips(ClipLibrary::Synthesis::Lazy));
+  return library;
+}
 }
 
 const std::filesystem::path& scratch() {
@@ -43,6 +52,11 @@ void clearScratch(const std::vector<std::string>& keep) {
   }
 }
 
+void finishInput() {
+  if (current) current->log().clear();
+  clearScratch();
+}
+
 Engine& engine() {
   if (!current) {
     resetGameStatics();
@@ -50,7 +64,7 @@ Engine& engine() {
     o.dataDir = scratch();
     o.launchUrls = false;
     current = createEngine(o);
-    installGame(*current);
+    installGame(*current, GameOptions{clips()});
     current->service<AdsService>()->setSdk(std::make_unique<ScriptedAdSdk>());
   }
   return *current;

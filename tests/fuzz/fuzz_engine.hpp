@@ -21,6 +21,10 @@ void resetEngine();
 const std::filesystem::path& scratch();
 // Removes every file in the scratch folder except `keep`.
 void clearScratch(const std::vector<std::string>& keep = {});
+// Ends an input that ran on the engine: drops its log lines and its files, so the next input
+// starts from the same state, and what the input allocated is freed within it (libFuzzer runs an
+// input again and scans the whole heap for leaks whenever one ends with more allocations than frees).
+void finishInput();
 
 // The folder named by CC_FUZZ_PREPARE, or empty when this is a fuzzing run.
 std::filesystem::path prepareFolder();

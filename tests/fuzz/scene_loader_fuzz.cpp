@@ -141,6 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (cc::Object* o : kept) e.destroyNow(*o);
   e.flushDestroyed();
   if (e.platform().quitRequested()) cc::fuzz::resetEngine();
-  cc::fuzz::clearScratch();
+  cc::fuzz::finishInput();
   return 0;
 }
