@@ -446,6 +446,11 @@ bool PhysicsWorld::kinematic(BodyId id) const {
   return b && b->desc.kinematic;
 }
 
+bool PhysicsWorld::untouchableKinematic(BodyId id) const {
+  BodyRec* b = body(id);
+  return b && b->desc.kinematic && untouchable(*b);
+}
+
 void PhysicsWorld::setKinematic(BodyId id, bool k) {
   BodyRec* b = body(id);
   if (!b || b->desc.kinematic == k) return;
