@@ -56,6 +56,8 @@ class RenderService : public Service {
   float cullDistance = 900;
   // Renderers smaller on screen than this fraction of the view height are skipped.
   float minScreenSize = 0.004f;
+  // Round meshes smaller on screen than this fraction of the view height draw in fewer segments.
+  float farDetailScreenSize = 0.025f;
   // Sun shadows over a square of shadowDistance metres in front of each camera.
   bool shadows = true;
   float shadowDistance = 90;

@@ -217,10 +217,13 @@ void SceneBatcher::sampleMoving(RenderService& service, const std::vector<MeshRe
     mv.index = static_cast<std::uint32_t>(i);
     mv.renderer = r;
     const auto& mats = r->sharedMaterials();
+    const bool hasFar = e->farSlots.size() == e->slots.size();
     for (size_t s = 0; s < e->slots.size(); ++s) {
       if (e->slots[s] == kNoMesh) continue;
       const Material& m = *mats[std::min(s, mats.size() - 1)];
-      movingSlots_.push_back({keyFor(memo++, e->slots[s], m, r->sortingOrder), m.color()});
+      const std::uint32_t key = keyFor(memo++, e->slots[s], m, r->sortingOrder);
+      const bool far = hasFar && e->farSlots[s] != kNoMesh;
+      movingSlots_.push_back({key, far ? keyFor(memo++, e->farSlots[s], m, r->sortingOrder) : key, m.color()});
     }
     mv.slotCount = static_cast<std::uint32_t>(movingSlots_.size()) - mv.firstSlot;
     moving_.push_back(mv);
@@ -247,11 +250,13 @@ void SceneBatcher::build(RenderService& service, const CullView& view, const std
   const std::uint32_t mask = static_cast<std::uint32_t>(view.cullingMask);
   for (const Moving& mv : moving_) {
     if (!(mask & mv.layerBit)) continue;
-    if ((mv.centre - view.position).length() - mv.radius > mv.limit) continue;
+    const float distance = (mv.centre - view.position).length();
+    if (distance - mv.radius > mv.limit) continue;
     if (!view.sphereVisible(mv.centre, mv.radius)) continue;
-    viewShown_.push_back(&mv);
+    const bool far = mv.radius * view.projScale < view.farDetailBelow * distance;
+    viewShown_.push_back({&mv, far});
     for (std::uint32_t s = mv.firstSlot; s < mv.firstSlot + mv.slotCount; ++s) {
-      const std::uint32_t key = movingSlots_[s].key;
+      const std::uint32_t key = far ? movingSlots_[s].farKey : movingSlots_[s].key;
       if (viewCount_[key]++ == 0) {
         viewBatch_[key] = static_cast<std::int32_t>(out.size());
         MeshBatch& b = out.emplace_back();
@@ -262,11 +267,14 @@ void SceneBatcher::build(RenderService& service, const CullView& view, const std
   }
   for (std::size_t k = 0; k < keys_.size(); ++k)
     if (viewBatch_[k] >= 0) out[static_cast<std::size_t>(viewBatch_[k])].instances.reserve(viewCount_[k]);
-  for (const Moving* mv : viewShown_)
-    for (std::uint32_t s = mv->firstSlot; s < mv->firstSlot + mv->slotCount; ++s) {
+  for (const Shown& shown : viewShown_) {
+    const Moving& mv = *shown.moving;
+    for (std::uint32_t s = mv.firstSlot; s < mv.firstSlot + mv.slotCount; ++s) {
       const MovingSlot& slot = movingSlots_[s];
-      out[static_cast<std::size_t>(viewBatch_[slot.key])].instances.push_back({mv->model, slot.color});
+      const std::uint32_t key = shown.far ? slot.farKey : slot.key;
+      out[static_cast<std::size_t>(viewBatch_[key])].instances.push_back({mv.model, slot.color});
     }
+  }
 }
 
 }  // namespace cc

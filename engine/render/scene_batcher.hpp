@@ -24,6 +24,9 @@ struct CullView {
   // (distant cones and signs cost triangles and show nothing). 0 for orthographic views.
   float minScreenSize = 0;
   float projScale = 1;  // cot(fov / 2) of the projection
+  // Meshes whose bounding sphere covers less than this fraction of the view height draw their
+  // coarse versions (MeshEntry::farSlots); infinity: always (a shadow box), 0: never.
+  float farDetailBelow = 0;
   float planes[6][4] = {};
   void computePlanes();
   bool sphereVisible(Vec3 centre, float radius) const;
@@ -69,7 +72,7 @@ class SceneBatcher {
     std::uint32_t index;                 // in the renderer list it was sampled from
     const MeshRenderer* renderer;
   };
-  struct MovingSlot { std::uint32_t key; Color color; };
+  struct MovingSlot { std::uint32_t key, farKey; Color color; };
   // The batch key of the n-th drawn slot last frame, valid while its material is unchanged.
   struct KeyMemo { const Material* material; std::uint64_t version; MeshId mesh; int order; std::uint32_t key; };
 
@@ -107,7 +110,8 @@ class SceneBatcher {
   // The view being built: per key its batch (or -1) and instance count, and what passed the cull.
   std::vector<std::int32_t> viewBatch_;
   std::vector<std::uint32_t> viewCount_;
-  std::vector<const Moving*> viewShown_;
+  struct Shown { const Moving* moving; bool far; };
+  std::vector<Shown> viewShown_;
 };
 
 }  // namespace cc

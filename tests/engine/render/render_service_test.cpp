@@ -10,8 +10,10 @@
 #include "engine/data/scene_loader.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_builder.hpp"
+#include "engine/render/mesh_library.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/mini_map.hpp"
 #include "engine/render/null_render_device.hpp"
@@ -164,6 +166,40 @@ TEST_F(RenderServiceTest, ShadowsAddOneDepthDrawPerOpaqueLitBatch) {
   frame();
   EXPECT_FALSE(device->views[0].params.shadows);
   EXPECT_EQ(service->lastFrameStats().drawCalls, 3);
+}
+
+// Round primitives small on screen draw in fewer segments, and always do in the shadow pass;
+// a box has no coarser self.
+TEST_F(RenderServiceTest, SmallRoundMeshesAndAllShadowsDrawTheCoarseMeshes) {
+  service->shadows = true;
+  camera("Cam", {0, 2, -10});
+  object("Sun").addComponent<Light>().transform().setEulerAngles({50, 30, 0});
+  auto limb = [&](const char* name, Vec3 at) {
+    auto& r = object(name, at).addComponent<MeshRenderer>();
+    r.mesh = "capsule";
+    return &r;
+  };
+  limb("Near", {0, 0, 0});
+  limb("Far", {0, 0, 150});
+  box("Crate", {2, 0, 0});
+  frame();
+  ASSERT_EQ(device->views.size(), 1u);
+  const MeshEntry* capsule = service->meshes().primitive("capsule");
+  const MeshEntry* crate = service->meshes().primitive("box");
+  ASSERT_EQ(capsule->farSlots.size(), 1u);
+  EXPECT_TRUE(crate->farSlots.empty());
+  auto count = [](const std::vector<MeshBatch>& batches, MeshId mesh) {
+    std::size_t n = 0;
+    for (const MeshBatch& b : batches)
+      if (b.mesh == mesh) n += b.instances.size();
+    return n;
+  };
+  const SceneQueue& q = device->views[0].queue;
+  EXPECT_EQ(count(q.batches, capsule->id), 1u) << "the near one in full";
+  EXPECT_EQ(count(q.batches, capsule->farSlots[0]), 1u) << "the far one coarse";
+  EXPECT_EQ(count(q.batches, crate->id), 1u);
+  EXPECT_EQ(count(q.shadowCasters, capsule->id), 0u);
+  EXPECT_GE(count(q.shadowCasters, capsule->farSlots[0]), 1u);
 }
 
 TEST_F(RenderServiceTest, QualityLevelSwitchesShadowsAndDistances) {
