@@ -91,29 +91,36 @@ void SceneBatcher::release(RenderService& service) {
   staticDirty_ = true;
 }
 
-std::size_t SceneBatcher::findWorld(const Object* o) const {
-  const std::size_t mask = worlds_.size() - 1;
-  std::size_t i = (reinterpret_cast<std::uintptr_t>(o) >> 4) * 0x9E3779B97F4A7C15ull & mask;
-  while (worlds_[i].generation == worldGeneration_ && worlds_[i].object != o) i = (i + 1) & mask;
-  return i;
+bool SceneBatcher::poseCurrent() const {
+  if (scratchMoving_ != poseRenderers_) return false;
+  // Children before parents: a node's object is known alive (a live renderer's, or the parent of
+  // a node checked already) before its own parent is read.
+  for (std::size_t k = 0; k < poseRenderers_.size(); ++k)
+    if (&poseRenderers_[k]->object() != poseNodes_[static_cast<std::size_t>(poseRendererNode_[k])].object) return false;
+  for (std::size_t i = poseNodes_.size(); i-- > 0;) {
+    const PoseNode& n = poseNodes_[i];
+    const Object* expected = n.parent < 0 ? nullptr : poseNodes_[static_cast<std::size_t>(n.parent)].object;
+    if (n.object->parent() != expected) return false;
+  }
+  return true;
 }
 
-std::uint32_t SceneBatcher::worldOf(const Object& o) {
-  if (const WorldSlot& s = worlds_[findWorld(&o)]; s.generation == worldGeneration_) return s.index;
-  const Transform& t = o.transform();
-  Mat4 m = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
-  if (const Object* p = o.parent()) m = worldMats_[worldOf(*p)] * m;
-  if ((worldMats_.size() + 1) * 2 > worlds_.size()) {
-    // Grow, keeping this generation's entries.
-    std::vector<WorldSlot> old(worlds_.size() * 2);
-    old.swap(worlds_);
-    for (const WorldSlot& s : old)
-      if (s.generation == worldGeneration_) worlds_[findWorld(s.object)] = s;
-  }
-  const auto index = static_cast<std::uint32_t>(worldMats_.size());
-  worldMats_.push_back(m);
-  worlds_[findWorld(&o)] = {&o, worldGeneration_, index};
+std::int32_t SceneBatcher::poseNodeOf(const Object& o) {
+  if (auto it = poseIndex_.find(&o); it != poseIndex_.end()) return it->second;
+  const std::int32_t parent = o.parent() ? poseNodeOf(*o.parent()) : -1;
+  const auto index = static_cast<std::int32_t>(poseNodes_.size());
+  poseNodes_.push_back({&o, parent});
+  poseIndex_.emplace(&o, index);
   return index;
+}
+
+void SceneBatcher::buildPose() {
+  poseNodes_.clear();
+  poseIndex_.clear();
+  poseRendererNode_.clear();
+  for (const MeshRenderer* r : scratchMoving_) poseRendererNode_.push_back(poseNodeOf(r->object()));
+  poseRenderers_ = scratchMoving_;
+  poseIndex_.clear();
 }
 
 void SceneBatcher::rebuildStatic(RenderService& service) {
@@ -187,12 +194,6 @@ std::uint32_t SceneBatcher::keyFor(std::size_t memo, MeshId mesh, const Material
 }
 
 void SceneBatcher::sampleMoving(RenderService& service, const std::vector<MeshRenderer*>& renderers) {
-  if (++worldGeneration_ == 0) {  // wrapped: no old entry may pass for a current one
-    for (WorldSlot& w : worlds_) w.generation = 0;
-    worldGeneration_ = 1;
-  }
-  worldMats_.clear();
-  if (worlds_.empty()) worlds_.resize(1024);
   if (keys_.size() > kMaxKeys) {
     keys_.clear();
     keyIds_.clear();
@@ -200,22 +201,38 @@ void SceneBatcher::sampleMoving(RenderService& service, const std::vector<MeshRe
   }
   moving_.clear();
   movingSlots_.clear();
-  std::size_t memo = 0;
+  scratchMoving_.clear();
   for (std::size_t i = 0; i < renderers.size(); ++i) {
     MeshRenderer* r = renderers[i];
     const MeshEntry* e = r->resolveMesh(service);
-    if (!e) continue;
-    if (staticCandidate(r, e)) continue;  // drawn through its static group
+    if (!e || staticCandidate(r, e)) continue;  // a static one is drawn through its group
     Moving mv;
-    const Mat4& world = worldMats_[worldOf(r->object())];
+    mv.index = static_cast<std::uint32_t>(i);
+    mv.renderer = r;
+    mv.entry = e;
+    moving_.push_back(mv);
+    scratchMoving_.push_back(r);
+  }
+  if (!poseCurrent()) buildPose();
+  worldMats_.resize(poseNodes_.size());
+  for (std::size_t i = 0; i < poseNodes_.size(); ++i) {
+    const PoseNode& n = poseNodes_[i];
+    const Transform& t = n.object->transform();
+    const Mat4 local = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
+    worldMats_[i] = n.parent < 0 ? local : worldMats_[static_cast<std::size_t>(n.parent)] * local;
+  }
+  std::size_t memo = 0;
+  for (std::size_t k = 0; k < moving_.size(); ++k) {
+    Moving& mv = moving_[k];
+    MeshRenderer* r = renderers[mv.index];
+    const MeshEntry* e = mv.entry;
+    const Mat4& world = worldMats_[static_cast<std::size_t>(poseRendererNode_[k])];
     mv.model = r->size == Vec3::one() ? world : scaled(world, r->size);
     mv.centre = mv.model.transformPoint(e->bounds.center());
     mv.radius = e->bounds.radius() * maxScale(mv.model);
     mv.limit = r->cullDistance > 0 ? r->cullDistance : service.cullDistance;
     mv.layerBit = 1u << (r->object().layer() & 31);
     mv.firstSlot = static_cast<std::uint32_t>(movingSlots_.size());
-    mv.index = static_cast<std::uint32_t>(i);
-    mv.renderer = r;
     const auto& mats = r->sharedMaterials();
     const bool hasFar = e->farSlots.size() == e->slots.size();
     for (size_t s = 0; s < e->slots.size(); ++s) {
@@ -226,7 +243,6 @@ void SceneBatcher::sampleMoving(RenderService& service, const std::vector<MeshRe
       movingSlots_.push_back({key, far ? keyFor(memo++, e->farSlots[s], m, r->sortingOrder) : key, m.color()});
     }
     mv.slotCount = static_cast<std::uint32_t>(movingSlots_.size()) - mv.firstSlot;
-    moving_.push_back(mv);
   }
   movingSampled_ = true;
   movingFromCount_ = renderers.size();

@@ -14,6 +14,7 @@ class MeshRenderer;
 class Object;
 class RenderService;
 class Material;
+struct MeshEntry;
 
 struct CullView {
   Mat4 viewProj;
@@ -71,6 +72,7 @@ class SceneBatcher {
     std::uint32_t firstSlot, slotCount;  // in movingSlots_
     std::uint32_t index;                 // in the renderer list it was sampled from
     const MeshRenderer* renderer;
+    const MeshEntry* entry;
   };
   struct MovingSlot { std::uint32_t key, farKey; Color color; };
   // The batch key of the n-th drawn slot last frame, valid while its material is unchanged.
@@ -80,21 +82,23 @@ class SceneBatcher {
   bool movingCurrent(const std::vector<MeshRenderer*>& renderers) const;
   void sampleMoving(RenderService& service, const std::vector<MeshRenderer*>& renderers);
   std::uint32_t keyFor(std::size_t memo, MeshId mesh, const Material& m, int order);
-  // World matrices of the objects met in one sampling: the ancestors of a character's many parts
-  // are multiplied out once instead of once for every part under them. Returns an index into
-  // worldMats_. The lookup is a small open-addressed table kept across frames (a new sampling only
-  // bumps the generation), so a frame allocates nothing for it and its probes stay in cache.
-  std::uint32_t worldOf(const Object& o);
-  std::size_t findWorld(const Object* o) const;
-
-  struct WorldSlot {
-    const Object* object = nullptr;
-    std::uint32_t generation = 0;
-    std::uint32_t index = 0;
+  // The world matrices of the moving renderers' objects and their ancestors, each multiplied
+  // out once a frame from an ordered list of nodes (parents first), so a character's many parts
+  // share their ancestors' work and nothing is looked up. The list is made again when the moving
+  // renderers or the hierarchy above them change.
+  struct PoseNode {
+    const Object* object;
+    std::int32_t parent;  // index in poseNodes_; -1 for a root
   };
-  std::vector<WorldSlot> worlds_;
-  std::vector<Mat4> worldMats_;
-  std::uint32_t worldGeneration_ = 0;
+  bool poseCurrent() const;
+  void buildPose();
+  std::int32_t poseNodeOf(const Object& o);
+  std::vector<PoseNode> poseNodes_;
+  std::vector<const MeshRenderer*> poseRenderers_;  // the moving renderers the list was made for
+  std::vector<std::int32_t> poseRendererNode_;      // their nodes
+  std::vector<const MeshRenderer*> scratchMoving_;
+  std::unordered_map<const Object*, std::int32_t> poseIndex_;  // while the list is made
+  std::vector<Mat4> worldMats_;                                 // per node, this frame
   std::vector<StaticMember> members_;
   std::vector<StaticGroup> groups_;
   std::vector<MeshRenderer*> scratchStatic_;

@@ -347,6 +347,32 @@ TEST_F(RenderServiceTest, EveryViewOfAFrameDrawsThatFramesRenderersAndMaterials)
   EXPECT_EQ(instances(device->views[1].queue), 1u);
 }
 
+// A part moved under another parent is drawn there from the next frame, also when its old
+// parent (a bone with no renderer of its own) is gone by then.
+TEST_F(RenderServiceTest, APartMovedToAnotherParentIsDrawnThereAndOutlivesItsOldOne) {
+  camera("Cam", {0, 2, -20});
+  Object& a = object("A", {-5, 0, 0});
+  Object& b = object("B", {5, 0, 0});
+  Object& bone = engine->scene().createObject("Bone", &a);
+  bone.transform().setLocalPosition({0, 1, 0});
+  Object& part = engine->scene().createObject("Part", &bone);
+  part.addComponent<MeshRenderer>();
+  box("Other", {0, 0, 3});
+  auto partX = [&] {
+    for (const MeshBatch& batch : device->views[0].queue.batches)
+      for (const InstanceData& inst : batch.instances)
+        if (std::fabs(inst.model.m[14]) < 1e-3f) return inst.model.m[12];  // the part sits at z 0
+    return 1e9f;
+  };
+  frame();
+  EXPECT_NEAR(partX(), -5.0f, 1e-4f);
+  part.transform().setParent(&b.transform(), false);
+  engine->destroyNow(a);
+  frame();
+  EXPECT_NEAR(partX(), 5.0f, 1e-4f);
+  EXPECT_EQ(instances(device->views[0].queue), 2u);
+}
+
 TEST_F(RenderServiceTest, StaticGeometryIsMergedAndRebuiltWhenItsMaterialChanges) {
   camera("Cam", {0, 20, -60});
   auto road = std::make_shared<Mesh>(MeshBuilder::roadStrip({{0, 0, 0}, {0, 0, 40}}, 8));
