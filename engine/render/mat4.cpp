@@ -80,6 +80,16 @@ Mat4 Mat4::operator*(const Mat4& o) const {
   return r;
 }
 
+Mat4 Mat4::affineTimes(const Mat4& o) const {
+  Mat4 r;
+  for (int c = 0; c < 4; ++c) {
+    const float x = o.m[c * 4], y = o.m[c * 4 + 1], z = o.m[c * 4 + 2];
+    for (int rr = 0; rr < 3; ++rr) r.m[c * 4 + rr] = m[rr] * x + m[4 + rr] * y + m[8 + rr] * z;
+  }
+  for (int rr = 0; rr < 3; ++rr) r.m[12 + rr] += m[12 + rr];
+  return r;
+}
+
 Vec3 Mat4::transformPoint(Vec3 p) const {
   return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
           m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};

@@ -52,10 +52,10 @@ SceneBatcher::~SceneBatcher() = default;
 
 namespace {
 float maxScale(const Mat4& m) {
-  const float sx = Vec3{m.m[0], m.m[1], m.m[2]}.length();
-  const float sy = Vec3{m.m[4], m.m[5], m.m[6]}.length();
-  const float sz = Vec3{m.m[8], m.m[9], m.m[10]}.length();
-  return std::max(sx, std::max(sy, sz));
+  const float sx = Vec3{m.m[0], m.m[1], m.m[2]}.sqrLength();
+  const float sy = Vec3{m.m[4], m.m[5], m.m[6]}.sqrLength();
+  const float sz = Vec3{m.m[8], m.m[9], m.m[10]}.sqrLength();
+  return std::sqrt(std::max(sx, std::max(sy, sz)));
 }
 bool staticCandidate(MeshRenderer* r, const MeshEntry* e) { return r->isStatic && e && e->slots.size() == 1; }
 // m * scaling(s), without the full product.
@@ -219,7 +219,7 @@ void SceneBatcher::sampleMoving(RenderService& service, const std::vector<MeshRe
     const PoseNode& n = poseNodes_[i];
     const Transform& t = n.object->transform();
     const Mat4 local = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
-    worldMats_[i] = n.parent < 0 ? local : worldMats_[static_cast<std::size_t>(n.parent)] * local;
+    worldMats_[i] = n.parent < 0 ? local : worldMats_[static_cast<std::size_t>(n.parent)].affineTimes(local);
   }
   std::size_t memo = 0;
   for (std::size_t k = 0; k < moving_.size(); ++k) {
