@@ -24,6 +24,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/render/window.hpp"
 #include "game/art/app_icon.hpp"
+#include "game/audio/game_clips.hpp"
 #include "game/core/game_automation.hpp"
 #include "game/core/game_constants.hpp"
 #include "game/frontend/modes_hub.hpp"
@@ -157,7 +158,11 @@ int main(int argc, char** argv) {
   mo.window = window.get();
   // Under automation the test decides every advertising event.
   if (opts.automation) mo.adSdk = std::make_unique<cc::ScriptedAdSdk>();
-  auto engine = cc::createGameEngine(eo, std::move(mo));
+  // A profile run stands for the windowed game's frames: its sounds are made off the main
+  // thread as a window's are, not each on first use.
+  cc::GameOptions go;
+  if (opts.profileFrames > 0) go.clips = std::make_shared<const cc::ClipLibrary>(cc::gameClips(cc::ClipLibrary::Synthesis::Background));
+  auto engine = cc::createGameEngine(eo, std::move(mo), std::move(go));
   const double atEngine = cc::msSinceProcessStart();
   // The chosen quality holds from the first frame, also when a run skips the menu.
   cc::QualitySetting::applyStored(*engine);

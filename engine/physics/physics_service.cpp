@@ -19,6 +19,7 @@ struct PhysicsService::BodyEntry {
   Vec3 lastPos{};
   Quat lastRot{};
   int layer = 0;
+  bool stale = false;  // the simulation's pose lags the object's (see syncIn)
 };
 
 struct PhysicsService::ColliderEntry {
@@ -308,14 +309,21 @@ void PhysicsService::syncTransforms() { syncIn(); }
 void PhysicsService::syncIn() {
   for (auto& bp : bodies_) {
     BodyEntry& b = *bp;
-    const Transform& t = b.object->transform();
-    const Vec3 p = t.position();
-    const Quat q = t.rotation();
-    if (!(p == b.lastPos) || !(q == b.lastRot)) {
-      if (world_->kinematic(b.id)) world_->movePose(b.id, p, q);
-      else world_->setPose(b.id, p, q);
-      b.lastPos = p;
-      b.lastRot = q;
+    if (world_->untouchableKinematic(b.id)) {
+      // A ragdoll limb at rest: nothing can meet it, so its pose is brought over only once
+      // something is attached to it (or it is let go), and then all at once.
+      b.stale = true;
+    } else {
+      const Transform& t = b.object->transform();
+      const Vec3 p = t.position();
+      const Quat q = t.rotation();
+      if (b.stale || !(p == b.lastPos) || !(q == b.lastRot)) {
+        if (world_->kinematic(b.id) && !b.stale) world_->movePose(b.id, p, q);
+        else world_->setPose(b.id, p, q);
+        b.lastPos = p;
+        b.lastRot = q;
+        b.stale = false;
+      }
     }
     if (int l = validLayer(b.object->layer()); l != b.layer) {
       b.layer = l;

@@ -197,7 +197,7 @@ void PhysicsWorld::updateMass(BodyRec& b) {
   if (b.desc.kinematic) {
     rb.setMassProps(0, btVector3(0, 0, 0));
     rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    rb.setActivationState(DISABLE_DEACTIVATION);
+    refreshKinematicSleep(b);
   } else {
     btVector3 inertia(1, 1, 1);
     if (b.compound->getNumChildShapes() > 0)
@@ -216,6 +216,17 @@ void PhysicsWorld::updateMass(BodyRec& b) {
     rb.setFriction(b.solids.front()->desc.friction);
     rb.setRestitution(b.solids.front()->desc.restitution);
   }
+}
+
+bool PhysicsWorld::untouchable(const BodyRec& b) const {
+  if (!b.solids.empty()) return false;
+  for (ColliderId cid : b.colliders)
+    if (const ColliderRec* c = collider(cid); c && c->linked) return false;
+  return true;
+}
+
+void PhysicsWorld::refreshKinematicSleep(BodyRec& b) {
+  if (b.desc.kinematic) b.rb->forceActivationState(untouchable(b) ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
 }
 
 void PhysicsWorld::applyDamping(BodyRec& b) {
@@ -292,8 +303,15 @@ void PhysicsWorld::movePose(BodyId id, Vec3 p, Quat q) {
     setPose(id, p, q);
     return;
   }
+  const btTransform to = toBt(p, q.normalized()) * comOffset(b->desc.centerOfMass);
+  if (untouchable(*b)) {
+    b->rb->setWorldTransform(to);
+    b->rb->setInterpolationWorldTransform(to);
+    b->moving = false;
+    return;
+  }
   b->moveFrom = b->rb->getWorldTransform();
-  b->moveTo = toBt(p, q.normalized()) * comOffset(b->desc.centerOfMass);
+  b->moveTo = to;
   b->moving = true;
 }
 
@@ -428,6 +446,11 @@ bool PhysicsWorld::kinematic(BodyId id) const {
   return b && b->desc.kinematic;
 }
 
+bool PhysicsWorld::untouchableKinematic(BodyId id) const {
+  BodyRec* b = body(id);
+  return b && b->desc.kinematic && untouchable(*b);
+}
+
 void PhysicsWorld::setKinematic(BodyId id, bool k) {
   BodyRec* b = body(id);
   if (!b || b->desc.kinematic == k) return;
@@ -443,6 +466,7 @@ void PhysicsWorld::setKinematic(BodyId id, bool k) {
   b->rb->setInterpolationWorldTransform(b->rb->getWorldTransform());
   if (was) addBodyToWorld(*b);
   b->rb->activate(true);
+  refreshKinematicSleep(*b);
 }
 
 bool PhysicsWorld::useGravity(BodyId id) const {

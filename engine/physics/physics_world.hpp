@@ -76,6 +76,9 @@ class PhysicsWorld {
   float angularDrag(BodyId id) const;
   void setAngularDrag(BodyId id, float drag);
   bool kinematic(BodyId id) const;
+  // A kinematic body with no shape and no trigger attached: nothing can touch it, so its pose in
+  // the simulation may lag its object's until something is attached (then set it at once).
+  bool untouchableKinematic(BodyId id) const;
   void setKinematic(BodyId id, bool kinematic);
   bool useGravity(BodyId id) const;
   void setUseGravity(BodyId id, bool use);
@@ -159,6 +162,10 @@ class PhysicsWorld {
   void refreshBody(BodyRec& b);
   void rebuildCompound(BodyRec& b);
   void updateMass(BodyRec& b);
+  // A kinematic body with no shape and no trigger attached cannot touch anything: Bullet leaves
+  // it asleep (no bounds refreshed, no motion kept) and moves put it in place at once.
+  bool untouchable(const BodyRec& b) const;
+  void refreshKinematicSleep(BodyRec& b);
   void applyDamping(BodyRec& b);
   void syncTriggers();
   void scanContacts(bool track);

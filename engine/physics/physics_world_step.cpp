@@ -144,6 +144,7 @@ void PhysicsWorld::attach(ColliderRec& c) {
     b.rb->activate(true);
   }
   c.linked = true;
+  if (c.owner) refreshKinematicSleep(*c.owner);
 }
 
 void PhysicsWorld::detach(ColliderRec& c, ContactEnd end) {
@@ -168,6 +169,7 @@ void PhysicsWorld::unlink(ColliderRec& c) {
     b.rb->activate(true);
   }
   c.linked = false;
+  if (c.owner) refreshKinematicSleep(*c.owner);
 }
 
 void PhysicsWorld::removeCollider(ColliderId id, ContactEnd end) {

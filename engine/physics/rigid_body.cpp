@@ -105,8 +105,11 @@ void RigidBody::setAngularVelocity(Vec3 w) {
   if (body_) service()->world().setAngularVelocity(body_, w);
 }
 
-Vec3 RigidBody::position() const { return body_ ? service()->world().position(body_) : transform().position(); }
-Quat RigidBody::rotation() const { return body_ ? service()->world().rotation(body_) : transform().rotation(); }
+// A kinematic body that nothing can touch is not kept in step with its object (it is put in place
+// once something is attached): its pose is its object's.
+bool RigidBody::followsSimulation() const { return body_ && !service()->world().untouchableKinematic(body_); }
+Vec3 RigidBody::position() const { return followsSimulation() ? service()->world().position(body_) : transform().position(); }
+Quat RigidBody::rotation() const { return followsSimulation() ? service()->world().rotation(body_) : transform().rotation(); }
 Vec3 RigidBody::worldCenterOfMass() const { return body_ ? service()->world().worldCenterOfMass(body_) : transform().position(); }
 Vec3 RigidBody::pointVelocity(Vec3 p) const { return body_ ? service()->world().pointVelocity(body_, p) : velocity_; }
 bool RigidBody::isSleeping() const { return body_ && service()->world().sleeping(body_); }

@@ -79,6 +79,7 @@ class RigidBody : public Component {
   void onDisable() override;
 
  private:
+  bool followsSimulation() const;
   friend class PhysicsService;
   bool refuse(bool ok, const char* what, float value);
   float mass_ = 1, drag_ = 0, angularDrag_ = 0.05f, maxAngularVelocity_ = 7;

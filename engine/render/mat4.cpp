@@ -17,12 +17,19 @@ Mat4 Mat4::scaling(Vec3 s) {
 }
 
 Mat4 Mat4::rotation(Quat q) {
-  q = q.normalized();
-  Vec3 x = q.rotate({1, 0, 0}), y = q.rotate({0, 1, 0}), z = q.rotate({0, 0, 1});
+  // The unit quaternion's matrix; scaling by 2 / |q|^2 normalises on the way (a zero
+  // quaternion gives the identity, as normalising it does).
+  const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
   Mat4 r;
-  r.m[0] = x.x; r.m[1] = x.y; r.m[2] = x.z;
-  r.m[4] = y.x; r.m[5] = y.y; r.m[6] = y.z;
-  r.m[8] = z.x; r.m[9] = z.y; r.m[10] = z.z;
+  if (n <= 1e-24f) return r;
+  const float s = 2.0f / n;
+  const float xs = q.x * s, ys = q.y * s, zs = q.z * s;
+  const float xx = q.x * xs, yy = q.y * ys, zz = q.z * zs;
+  const float xy = q.x * ys, xz = q.x * zs, yz = q.y * zs;
+  const float wx = q.w * xs, wy = q.w * ys, wz = q.w * zs;
+  r.m[0] = 1 - (yy + zz); r.m[1] = xy + wz;       r.m[2] = xz - wy;
+  r.m[4] = xy - wz;       r.m[5] = 1 - (xx + zz); r.m[6] = yz + wx;
+  r.m[8] = xz + wy;       r.m[9] = yz - wx;       r.m[10] = 1 - (xx + yy);
   return r;
 }
 
@@ -70,6 +77,16 @@ Mat4 Mat4::operator*(const Mat4& o) const {
       for (int k = 0; k < 4; ++k) s += m[k * 4 + rr] * o.m[c * 4 + k];
       r.m[c * 4 + rr] = s;
     }
+  return r;
+}
+
+Mat4 Mat4::affineTimes(const Mat4& o) const {
+  Mat4 r;
+  for (int c = 0; c < 4; ++c) {
+    const float x = o.m[c * 4], y = o.m[c * 4 + 1], z = o.m[c * 4 + 2];
+    for (int rr = 0; rr < 3; ++rr) r.m[c * 4 + rr] = m[rr] * x + m[4 + rr] * y + m[8 + rr] * z;
+  }
+  for (int rr = 0; rr < 3; ++rr) r.m[12 + rr] += m[12 + rr];
   return r;
 }
 

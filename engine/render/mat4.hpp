@@ -24,6 +24,9 @@ struct Mat4 {
   float& at(int row, int col) { return m[col * 4 + row]; }
   float at(int row, int col) const { return m[col * 4 + row]; }
   Mat4 operator*(const Mat4& o) const;
+  // this * o for two matrices whose last rows are 0 0 0 1 (rotations, scales and moves): the
+  // product a hierarchy of parts is made of, in fewer than half the multiplies.
+  Mat4 affineTimes(const Mat4& o) const;
   Vec3 transformPoint(Vec3 p) const;
   Vec3 transformDirection(Vec3 d) const;
   // Point through the full 4x4 with the divide by w.

@@ -6,7 +6,10 @@
 namespace cc {
 
 MeshLibrary::~MeshLibrary() {
-  for (auto& [k, e] : primitives_) device_.destroyMesh(e.id);
+  for (auto& [k, e] : primitives_) {
+    device_.destroyMesh(e.id);
+    for (MeshId id : e.farSlots) device_.destroyMesh(id);
+  }
   for (auto& [k, e] : art_)
     for (MeshId id : e.slots) device_.destroyMesh(id);
   for (auto& [k, e] : custom_) device_.destroyMesh(e.id);
@@ -47,7 +50,17 @@ const MeshEntry* MeshLibrary::primitive(std::string_view kind) {
   if (auto it = primitives_.find(kind); it != primitives_.end()) return &it->second;
   Mesh m;
   if (!buildPrimitive(kind, m)) return nullptr;
-  auto [it, ok] = primitives_.emplace(std::string(kind), make(std::make_shared<Mesh>(std::move(m))));
+  MeshEntry e = make(std::make_shared<Mesh>(std::move(m)));
+  // The round ones in half the segments: a crowd's limbs twenty metres off, or their shadows,
+  // cost a quarter of the triangles and look the same.
+  Mesh far;
+  if (kind == "sphere") far = MeshBuilder::sphere(0.5f, 8, 6);
+  else if (kind == "cylinder") far = MeshBuilder::cylinder(0.5f, 1, 8);
+  else if (kind == "cone") far = MeshBuilder::frustum(0.5f, 0, 1, 8);
+  else if (kind == "capsule") far = MeshBuilder::capsule(0.5f, 2, 8, 2);
+  if (!far.empty())
+    if (const MeshId id = device_.createMesh(far); id != kNoMesh) e.farSlots = {id};
+  auto [it, ok] = primitives_.emplace(std::string(kind), std::move(e));
   (void)ok;
   return &it->second;
 }

@@ -14,6 +14,9 @@ class ArtLibrary;
 struct MeshEntry {
   MeshId id = kNoMesh;          // the whole mesh (slot 0 when there is one slot)
   std::vector<MeshId> slots;    // one mesh per material slot; art models may have several
+  // Coarser meshes for the same slots, drawn where the mesh is small on screen and for shadows;
+  // empty when there are none (a box is as coarse as it gets).
+  std::vector<MeshId> farSlots;
   std::shared_ptr<const Mesh> mesh;
   Bounds bounds;
 };

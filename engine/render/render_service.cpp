@@ -3,6 +3,7 @@
 #include "engine/render/picture_texture.hpp"
 
 #include <algorithm>
+#include <limits>
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/platform/platform.hpp"
@@ -162,6 +163,7 @@ void RenderService::buildQueue(const ViewParams& view, float farDistance, int ma
   if (view.projection.m[11] != 0) {
     cv.projScale = view.projection.m[5];
     cv.minScreenSize = minScreenSize;
+    cv.farDetailBelow = farDetailScreenSize;
   }
   cv.computePlanes();
   batcher_.build(*this, cv, renderers_, out.batches);
@@ -173,6 +175,7 @@ void RenderService::buildQueue(const ViewParams& view, float farDistance, int ma
     sc.position = view.position;
     sc.farDistance = 1e9f;
     sc.cullingMask = mask;
+    sc.farDetailBelow = std::numeric_limits<float>::infinity();  // shadows show no facets
     sc.computePlanes();
     batcher_.build(*this, sc, renderers_, out.shadowCasters);
   }

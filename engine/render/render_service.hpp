@@ -56,6 +56,8 @@ class RenderService : public Service {
   float cullDistance = 900;
   // Renderers smaller on screen than this fraction of the view height are skipped.
   float minScreenSize = 0.004f;
+  // Round meshes smaller on screen than this fraction of the view height draw in fewer segments.
+  float farDetailScreenSize = 0.025f;
   // Sun shadows over a square of shadowDistance metres in front of each camera.
   bool shadows = true;
   float shadowDistance = 90;
@@ -119,6 +121,7 @@ class RenderService : public Service {
   size_t rendererCount() const { return renderers_.size(); }
   // Marks the static batches for rebuilding (a static renderer moved on purpose).
   void invalidateStatic() { batcher_.invalidateStatic(); }
+  const SceneBatcher& batcher() const { return batcher_; }
 
   // Service hooks.
   void update(float dt) override;

@@ -52,12 +52,20 @@ SceneBatcher::~SceneBatcher() = default;
 
 namespace {
 float maxScale(const Mat4& m) {
-  const float sx = Vec3{m.m[0], m.m[1], m.m[2]}.length();
-  const float sy = Vec3{m.m[4], m.m[5], m.m[6]}.length();
-  const float sz = Vec3{m.m[8], m.m[9], m.m[10]}.length();
-  return std::max(sx, std::max(sy, sz));
+  const float sx = Vec3{m.m[0], m.m[1], m.m[2]}.sqrLength();
+  const float sy = Vec3{m.m[4], m.m[5], m.m[6]}.sqrLength();
+  const float sz = Vec3{m.m[8], m.m[9], m.m[10]}.sqrLength();
+  return std::sqrt(std::max(sx, std::max(sy, sz)));
 }
 bool staticCandidate(MeshRenderer* r, const MeshEntry* e) { return r->isStatic && e && e->slots.size() == 1; }
+// m * scaling(s), without the full product.
+Mat4 scaled(Mat4 m, Vec3 s) {
+  for (int i = 0; i < 4; ++i) { m.m[i] *= s.x; m.m[4 + i] *= s.y; m.m[8 + i] *= s.z; }
+  return m;
+}
+// Keys made beyond this start the table afresh (a texture scrolled every frame makes a new
+// surface every frame).
+constexpr std::size_t kMaxKeys = 4096;
 }  // namespace
 
 void SceneBatcher::prepare(RenderService& service, const std::vector<MeshRenderer*>& renderers) {
@@ -73,6 +81,7 @@ void SceneBatcher::prepare(RenderService& service, const std::vector<MeshRendere
     same = m.renderer == r && m.material == mat && m.version == mat->version() && m.mesh == (e ? e->id : kNoMesh);
   }
   if (!same) rebuildStatic(service);
+  movingSampled_ = false;
 }
 
 void SceneBatcher::release(RenderService& service) {
@@ -82,29 +91,36 @@ void SceneBatcher::release(RenderService& service) {
   staticDirty_ = true;
 }
 
-Mat4 SceneBatcher::worldOf(const Object& o) {
-  auto slotFor = [this](const Object* key) -> WorldSlot& {
-    const std::size_t mask = worlds_.size() - 1;
-    std::size_t i = (reinterpret_cast<std::uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull & mask;
-    while (worlds_[i].generation == worldGeneration_ && worlds_[i].object != key) i = (i + 1) & mask;
-    return worlds_[i];
-  };
-  if (worlds_.empty()) worlds_.resize(1024);
-  if (WorldSlot& s = slotFor(&o); s.generation == worldGeneration_) return s.world;
-  const Transform& t = o.transform();
-  Mat4 m = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
-  if (const Object* p = o.parent()) m = worldOf(*p) * m;
-  if ((worldCount_ + 1) * 2 > worlds_.size()) {
-    // Grow: keep this generation's entries.
-    std::vector<WorldSlot> old(worlds_.size() * 2);
-    old.swap(worlds_);
-    for (const WorldSlot& s : old)
-      if (s.generation == worldGeneration_) slotFor(s.object) = s;
+bool SceneBatcher::poseCurrent() const {
+  if (scratchMoving_ != poseRenderers_) return false;
+  // Children before parents: a node's object is known alive (a live renderer's, or the parent of
+  // a node checked already) before its own parent is read.
+  for (std::size_t k = 0; k < poseRenderers_.size(); ++k)
+    if (&poseRenderers_[k]->object() != poseNodes_[static_cast<std::size_t>(poseRendererNode_[k])].object) return false;
+  for (std::size_t i = poseNodes_.size(); i-- > 0;) {
+    const PoseNode& n = poseNodes_[i];
+    const Object* expected = n.parent < 0 ? nullptr : poseNodes_[static_cast<std::size_t>(n.parent)].object;
+    if (n.object->parent() != expected) return false;
   }
-  WorldSlot& s = slotFor(&o);
-  s = {&o, worldGeneration_, m};
-  ++worldCount_;
-  return m;
+  return true;
+}
+
+std::int32_t SceneBatcher::poseNodeOf(const Object& o) {
+  if (auto it = poseIndex_.find(&o); it != poseIndex_.end()) return it->second;
+  const std::int32_t parent = o.parent() ? poseNodeOf(*o.parent()) : -1;
+  const auto index = static_cast<std::int32_t>(poseNodes_.size());
+  poseNodes_.push_back({&o, parent});
+  poseIndex_.emplace(&o, index);
+  return index;
+}
+
+void SceneBatcher::buildPose() {
+  poseNodes_.clear();
+  poseIndex_.clear();
+  poseRendererNode_.clear();
+  for (const MeshRenderer* r : scratchMoving_) poseRendererNode_.push_back(poseNodeOf(r->object()));
+  poseRenderers_ = scratchMoving_;
+  poseIndex_.clear();
 }
 
 void SceneBatcher::rebuildStatic(RenderService& service) {
@@ -154,45 +170,125 @@ void SceneBatcher::rebuildStatic(RenderService& service) {
   }
 }
 
-void SceneBatcher::build(RenderService& service, const CullView& view, const std::vector<MeshRenderer*>& renderers,
-                         std::vector<MeshBatch>& out) {
-  index_.clear();
-  if (++worldGeneration_ == 0) {  // wrapped: no old entry may pass for a current one
-    for (WorldSlot& w : worlds_) w.generation = 0;
-    worldGeneration_ = 1;
+bool SceneBatcher::movingCurrent(const std::vector<MeshRenderer*>& renderers) const {
+  // A camera's hook may switch renderers on or off between the views of a frame.
+  if (!movingSampled_ || renderers.size() != movingFromCount_) return false;
+  for (const Moving& m : moving_)
+    if (renderers[m.index] != m.renderer) return false;
+  return true;
+}
+
+std::uint32_t SceneBatcher::keyFor(std::size_t memo, MeshId mesh, const Material& m, int order) {
+  if (memo < keyMemos_.size()) {
+    const KeyMemo& k = keyMemos_[memo];
+    if (k.material == &m && k.version == m.version() && k.mesh == mesh && k.order == order) return k.key;
+  } else {
+    keyMemos_.resize(memo + 1);
   }
-  worldCount_ = 0;
-  auto batchFor = [&](MeshId mesh, const SurfaceParams& s, int order) -> MeshBatch& {
-    Key k{mesh, s, s.transparent ? order : 0};
-    auto [it, inserted] = index_.emplace(k, out.size());
-    if (inserted) {
-      out.push_back({});
-      out.back().mesh = mesh;
-      out.back().surface = s;
-    }
-    return out[it->second];
-  };
-  for (const StaticGroup& g : groups_) {
-    if (!(view.cullingMask & (1 << (g.layer & 31)))) continue;
-    if (!view.sphereVisible(g.centre, g.radius)) continue;
-    batchFor(g.mesh, g.surface, g.order).instances.push_back({Mat4::identity(), Color::white()});
+  const SurfaceParams& s = m.surface();
+  const Key k{mesh, s, s.transparent ? order : 0};
+  const auto [it, inserted] = keyIds_.emplace(k, static_cast<std::uint32_t>(keys_.size()));
+  if (inserted) keys_.push_back(k);
+  keyMemos_[memo] = {&m, m.version(), mesh, order, it->second};
+  return it->second;
+}
+
+void SceneBatcher::sampleMoving(RenderService& service, const std::vector<MeshRenderer*>& renderers) {
+  if (keys_.size() > kMaxKeys) {
+    keys_.clear();
+    keyIds_.clear();
+    keyMemos_.clear();
   }
-  for (MeshRenderer* r : renderers) {
+  moving_.clear();
+  movingSlots_.clear();
+  scratchMoving_.clear();
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    MeshRenderer* r = renderers[i];
     const MeshEntry* e = r->resolveMesh(service);
-    if (!e) continue;
-    if (staticCandidate(r, e)) continue;  // drawn through its static group
-    if (!(view.cullingMask & (1 << (r->object().layer() & 31)))) continue;
-    const Mat4 model = worldOf(r->object()) * Mat4::scaling(r->size);
-    const Vec3 c = model.transformPoint(e->bounds.center());
-    const float radius = e->bounds.radius() * maxScale(model);
-    const float limit = r->cullDistance > 0 ? r->cullDistance : service.cullDistance;
-    if ((c - view.position).length() - radius > limit) continue;
-    if (!view.sphereVisible(c, radius)) continue;
+    if (!e || staticCandidate(r, e)) continue;  // a static one is drawn through its group
+    Moving mv;
+    mv.index = static_cast<std::uint32_t>(i);
+    mv.renderer = r;
+    mv.entry = e;
+    moving_.push_back(mv);
+    scratchMoving_.push_back(r);
+  }
+  if (!poseCurrent()) buildPose();
+  worldMats_.resize(poseNodes_.size());
+  for (std::size_t i = 0; i < poseNodes_.size(); ++i) {
+    const PoseNode& n = poseNodes_[i];
+    const Transform& t = n.object->transform();
+    const Mat4 local = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
+    worldMats_[i] = n.parent < 0 ? local : worldMats_[static_cast<std::size_t>(n.parent)].affineTimes(local);
+  }
+  std::size_t memo = 0;
+  for (std::size_t k = 0; k < moving_.size(); ++k) {
+    Moving& mv = moving_[k];
+    MeshRenderer* r = renderers[mv.index];
+    const MeshEntry* e = mv.entry;
+    const Mat4& world = worldMats_[static_cast<std::size_t>(poseRendererNode_[k])];
+    mv.model = r->size == Vec3::one() ? world : scaled(world, r->size);
+    mv.centre = mv.model.transformPoint(e->bounds.center());
+    mv.radius = e->bounds.radius() * maxScale(mv.model);
+    mv.limit = r->cullDistance > 0 ? r->cullDistance : service.cullDistance;
+    mv.layerBit = 1u << (r->object().layer() & 31);
+    mv.firstSlot = static_cast<std::uint32_t>(movingSlots_.size());
     const auto& mats = r->sharedMaterials();
+    const bool hasFar = e->farSlots.size() == e->slots.size();
     for (size_t s = 0; s < e->slots.size(); ++s) {
       if (e->slots[s] == kNoMesh) continue;
       const Material& m = *mats[std::min(s, mats.size() - 1)];
-      batchFor(e->slots[s], m.surface(), r->sortingOrder).instances.push_back({model, m.color()});
+      const std::uint32_t key = keyFor(memo++, e->slots[s], m, r->sortingOrder);
+      const bool far = hasFar && e->farSlots[s] != kNoMesh;
+      movingSlots_.push_back({key, far ? keyFor(memo++, e->farSlots[s], m, r->sortingOrder) : key, m.color()});
+    }
+    mv.slotCount = static_cast<std::uint32_t>(movingSlots_.size()) - mv.firstSlot;
+  }
+  movingSampled_ = true;
+  movingFromCount_ = renderers.size();
+}
+
+void SceneBatcher::build(RenderService& service, const CullView& view, const std::vector<MeshRenderer*>& renderers,
+                         std::vector<MeshBatch>& out) {
+  if (!movingCurrent(renderers)) sampleMoving(service, renderers);
+  for (const StaticGroup& g : groups_) {
+    if (!(view.cullingMask & (1 << (g.layer & 31)))) continue;
+    if (!view.sphereVisible(g.centre, g.radius)) continue;
+    MeshBatch& b = out.emplace_back();
+    b.mesh = g.mesh;
+    b.surface = g.surface;
+    b.instances.push_back({Mat4::identity(), Color::white()});
+  }
+  // Cull, count each batch's instances, then fill: every instance list is sized once.
+  viewBatch_.assign(keys_.size(), -1);
+  viewCount_.assign(keys_.size(), 0);
+  viewShown_.clear();
+  const std::uint32_t mask = static_cast<std::uint32_t>(view.cullingMask);
+  for (const Moving& mv : moving_) {
+    if (!(mask & mv.layerBit)) continue;
+    const float distance = (mv.centre - view.position).length();
+    if (distance - mv.radius > mv.limit) continue;
+    if (!view.sphereVisible(mv.centre, mv.radius)) continue;
+    const bool far = mv.radius * view.projScale < view.farDetailBelow * distance;
+    viewShown_.push_back({&mv, far});
+    for (std::uint32_t s = mv.firstSlot; s < mv.firstSlot + mv.slotCount; ++s) {
+      const std::uint32_t key = far ? movingSlots_[s].farKey : movingSlots_[s].key;
+      if (viewCount_[key]++ == 0) {
+        viewBatch_[key] = static_cast<std::int32_t>(out.size());
+        MeshBatch& b = out.emplace_back();
+        b.mesh = keys_[key].mesh;
+        b.surface = keys_[key].surface;
+      }
+    }
+  }
+  for (std::size_t k = 0; k < keys_.size(); ++k)
+    if (viewBatch_[k] >= 0) out[static_cast<std::size_t>(viewBatch_[k])].instances.reserve(viewCount_[k]);
+  for (const Shown& shown : viewShown_) {
+    const Moving& mv = *shown.moving;
+    for (std::uint32_t s = mv.firstSlot; s < mv.firstSlot + mv.slotCount; ++s) {
+      const MovingSlot& slot = movingSlots_[s];
+      const std::uint32_t key = shown.far ? slot.farKey : slot.key;
+      out[static_cast<std::size_t>(viewBatch_[key])].instances.push_back({mv.model, slot.color});
     }
   }
 }

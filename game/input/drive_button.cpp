@@ -6,14 +6,36 @@
 
 namespace cc {
 
+DriveButton::~DriveButton() { setHeld(false); }
+
+std::vector<DriveButton*>& DriveButton::allHeld() {
+  static std::vector<DriveButton*> held;
+  return held;
+}
+
+void DriveButton::setHeld(bool on) {
+  if (on == held_) return;
+  held_ = on;
+  auto& all = allHeld();
+  if (on) all.push_back(this);
+  else all.erase(std::find(all.begin(), all.end(), this));
+}
+
+std::vector<const DriveButton*> DriveButton::heldIn(const Engine& e) {
+  std::vector<const DriveButton*> out;
+  for (const DriveButton* b : allHeld())
+    if (&b->engine() == &e) out.push_back(b);
+  return out;
+}
+
 void DriveButton::onPointerDown(const PointerEvent& e) {
-  held_ = true;
+  setHeld(true);
   startX_ = e.position.x;
   wheel_ = 0;
 }
 
 void DriveButton::onPointerUp(const PointerEvent&) {
-  held_ = false;
+  setHeld(false);
   wheel_ = 0;
 }
 
@@ -22,7 +44,7 @@ void DriveButton::onPointerDrag(const PointerEvent& e) {
 }
 
 void DriveButton::onDisable() {
-  held_ = false;
+  setHeld(false);
   wheel_ = 0;
 }
 

@@ -47,13 +47,16 @@ void applyStories(Engine& engine, const ModeLevel& table) {
   for (const Json& l : table.levels) book->story.push_back(l.is_object() && l.contains("story") && l["story"].is_string() ? l["story"].get<std::string>() : "");
 }
 
-void applyModeTable(Engine& engine, const ModeLevel& table, gameControler* controller) {
-  if (controller && table.levels.is_array()) {
-    controller->levelTime.clear();
+ModeLevel openModeLevel(Engine& engine, const std::string& file, Ref<gameControler>& controller) {
+  if (!controller.get()) controller = engine.findObjectOfType<gameControler>(true);
+  ModeLevel table = pickModeLevel(engine, file);
+  if (gameControler* gc = controller.get(); gc && table.levels.is_array()) {
+    gc->levelTime.clear();
     for (const Json& l : table.levels)
-      controller->levelTime.push_back(l.is_object() && l.contains("time") && l["time"].is_number() ? l["time"].get<float>() : 60.0f);
+      gc->levelTime.push_back(l.is_object() && l.contains("time") && l["time"].is_number() ? l["time"].get<float>() : 60.0f);
   }
   applyStories(engine, table);
+  return table;
 }
 
 }  // namespace cc

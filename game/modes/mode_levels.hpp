@@ -3,6 +3,7 @@
 // scene plays: the one "currentLevel" names, the last one for a number beyond the table.
 #include <string>
 
+#include "engine/core/ref.hpp"
 #include "engine/core/value_codec.hpp"
 
 namespace cc {
@@ -21,9 +22,10 @@ struct ModeLevel {
 ModeLevel pickModeLevel(Engine& engine, const std::string& file);
 // The story panel's mission texts from the table's "story" entries (one per level).
 void applyStories(Engine& engine, const ModeLevel& table);
-// What every mode scene takes from its table when it wakes: each level's "time" (60 s when
-// missing) into the controller's `levelTime`, since the table is their only source, and the
-// stories. Nothing for a table that could not be read.
-void applyModeTable(Engine& engine, const ModeLevel& table, gameControler* controller);
+// What a people mode's director does when it wakes: finds the scene's level controller when it
+// is not set, picks the level to play and puts each level's "time" (60 s when missing) into the
+// controller's `levelTime`, since the table is their only source, and the stories. The table's
+// values are left out for a table that could not be read.
+ModeLevel openModeLevel(Engine& engine, const std::string& file, Ref<gameControler>& controller);
 
 }  // namespace cc

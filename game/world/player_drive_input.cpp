@@ -84,8 +84,7 @@ void PlayerDriveInput::fixedUpdate() {
     throttle = std::max(throttle, input.getAxisRaw("Gas"));
     if (const float pedal = input.getAxisRaw("Brake"); pedal > 0) throttle = std::min(throttle, -pedal);
   }
-  for (DriveButton* b : scene().findObjectsOfType<DriveButton>()) {
-    if (!b->held()) continue;
+  for (const DriveButton* b : DriveButton::heldIn(engine())) {
     if (b->action == "gas") throttle = 1;
     else if (b->action == "brake") throttle = std::min(throttle, -1.0f);
     else if (b->action == "left") steerTarget = -1;

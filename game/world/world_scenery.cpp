@@ -19,11 +19,7 @@ namespace cc {
 namespace {
 
 // Deterministic scatter: the same world on every load, whatever the engine's seed.
-float hash01(int a, int b) {
-  std::uint32_t h = static_cast<std::uint32_t>(a) * 374761393u + static_cast<std::uint32_t>(b) * 668265263u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<float>((h ^ (h >> 16)) & 0xffffff) / static_cast<float>(0xffffff);
-}
+using parts::hash01;
 
 // Town building kinds (the barn stands in the country).
 constexpr int kTownKinds[] = {0, 1, 7, 4, 3, 0, 1, 7, 2};

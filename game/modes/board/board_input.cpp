@@ -42,8 +42,7 @@ void BoardInput::update() {
   }
   float h = in.getAxisRaw("Horizontal");
   float v = in.getAxisRaw("Vertical");
-  for (DriveButton* b : scene().findObjectsOfType<DriveButton>()) {
-    if (!b->held()) continue;
+  for (const DriveButton* b : DriveButton::heldIn(engine())) {
     if (b->action == "left") h = -1;
     else if (b->action == "right") h = 1;
     else if (b->action == "gas") v = 1;

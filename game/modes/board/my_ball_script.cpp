@@ -53,21 +53,28 @@ bool myBallScript::grounded() {
 void myBallScript::Move(Vec3 /*moveDirection*/, bool /*jump*/, float h, float v) {
   RigidBody* rb = m_Rigidbody.get();
   if (!rb) return;
+  // At most one ground probe per step (nothing below the board moves while forces are added),
+  // and none when nothing asks.
+  int ground = -1;
+  auto onGround = [&] {
+    if (ground < 0) ground = grounded() ? 1 : 0;
+    return ground == 1;
+  };
   if (m_UseTorque) {
     const float dt = engine().clock().fixedDeltaTime;
     const float speed = rb->velocity().length();
     const float mass = rb->mass();
     if (v > 0) {
       rb->setDrag(std::clamp(speed, 0.0f, 0.5f));
-      if (grounded()) rb->addRelativeForce(Vec3{0, 0, std::max(0.0f, 12 * v * mass)});
+      if (onGround()) rb->addRelativeForce(Vec3{0, 0, std::max(0.0f, 12 * v * mass)});
     } else if (v < 0) {
       rb->setDrag(std::clamp(speed, 0.0f, 1.0f));
-      if (grounded()) rb->addRelativeForce(Vec3{0, 0, -std::max(0.0f, -11 * v * mass)});
+      if (onGround()) rb->addRelativeForce(Vec3{0, 0, -std::max(0.0f, -11 * v * mass)});
     }
     if (h != 0) {
       const float s = h > 0 ? 1.0f : -1.0f;
       const int gun = GameManager::Instance().gunNum;
-      if (grounded()) {
+      if (onGround()) {
         if (speed > 1) {
           // The side push follows the throttle, not the steering: right only while v > 0,
           // left only while v < 0.
@@ -85,7 +92,7 @@ void myBallScript::Move(Vec3 /*moveDirection*/, bool /*jump*/, float h, float v)
       transform().setEulerAngles({e.x, playerYValue, e.z});
     }
   }
-  if (grounded() && jump1) {
+  if (jump1 && onGround()) {
     jump1 = false;
     rb->addForce(Vec3{0, m_JumpPower, 0}, ForceMode::impulse);
   }

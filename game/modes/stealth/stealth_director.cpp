@@ -44,10 +44,8 @@ std::vector<Vec3> StealthDirector::routePoints(const Json& level, const std::str
 
 void StealthDirector::awake() {
   Instance = this;
-  if (!GameControler.get()) GameControler = engine().findObjectOfType<gameControler>(true);
-  const ModeLevel pick = pickModeLevel(engine(), levelFile);
+  const ModeLevel pick = openModeLevel(engine(), levelFile, GameControler);
   level_ = pick.number;
-  applyModeTable(engine(), pick, GameControler.get());
   if (pick.entry.is_null()) return;
   try {
     const Json& e = pick.entry;

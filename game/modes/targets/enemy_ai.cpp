@@ -1,6 +1,7 @@
 #include "game/modes/targets/enemy_ai.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -9,6 +10,14 @@
 #include "game/modes/targets/threat_bar_handler.hpp"
 
 namespace cc {
+
+namespace {
+bool holdsOnIdleFlag(const Animator& an) {
+  const AnimatorController* c = an.controller();
+  const int i = c ? c->parameterIndex("idle") : -1;
+  return i >= 0 && c->parameters[static_cast<std::size_t>(i)].type == AnimParamType::Bool;
+}
+}  // namespace
 
 void enemyAI::start() {
   stop = false;
@@ -24,7 +33,9 @@ Routine enemyAI::checkAgentStopped() {
   NavAgent* a = agent.get();
   if (a && a->isStopped() && killTarget) {
     stop = true;
-    if (Animator* an = anim.get()) an->setBool("idle", true);
+    // A killer's controller holds still on its "idle" flag; a runner's (the crowd's) counts its
+    // idles and is already back in them once halted.
+    if (Animator* an = anim.get(); an && holdsOnIdleFlag(*an)) an->setBool("idle", true);
     co_await waitSeconds(engine().random().range(4.0f, 9.0f));
     if (GameManager::Instance().targetDead || !object().getComponent<threatBarHandler>()) co_return;
     startRoutine(attackTarget());

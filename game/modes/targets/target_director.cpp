@@ -37,10 +37,8 @@ float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 void TargetDirector::awake() {
   Instance = this;
-  if (!GameControler.get()) GameControler = engine().findObjectOfType<gameControler>(true);
-  const ModeLevel pick = pickModeLevel(engine(), levelFile);
+  const ModeLevel pick = openModeLevel(engine(), levelFile, GameControler);
   level_ = pick.number;
-  applyModeTable(engine(), pick, GameControler.get());
   if (pick.entry.is_null()) return;
   try {
     const Json& e = pick.entry;

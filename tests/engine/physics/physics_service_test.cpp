@@ -67,6 +67,44 @@ TEST_F(PhysicsScene, BodiesMoveTheirObjectsAndMovesByCodeMoveTheBodies) {
   EXPECT_EQ(count("Crate:cExit:Ground"), 1) << "lifted clear: the contact ends";
 }
 
+// A ragdoll at rest: a kinematic limb whose collider is off is left alone by the simulation while
+// its object moves; switched on, it is where its object is (no stale pose, no sweep from where it
+// was), and it hits and is hit from there.
+TEST_F(PhysicsScene, AKinematicBodyWithItsCollidersOffFollowsAndCollidesWhereItIsOnceSwitchedOn) {
+  ground();
+  Object& limb = make("Limb", {0, 1, 0});
+  auto& rb = limb.addComponent<RigidBody>();
+  rb.setKinematic(true);
+  BoxCollider& shape = box(limb, {2, 0.5f, 2});
+  probe(limb);
+  shape.setEnabled(false);
+  for (int i = 1; i <= 30; ++i) {
+    limb.transform().setPosition({static_cast<float>(i), 1, 0});
+    steps(1);
+  }
+  RaycastHit hit;
+  EXPECT_FALSE(physics->raycast({30, 5, 0}, {0, -1, 0}, 10, kAllLayers, hit) && hit.object == &limb);
+  EXPECT_NEAR(rb.position().x, 30.0f, 1e-3f);
+  Object& ball = make("Ball", {30, 3, 0});
+  ball.addComponent<SphereCollider>().radius = 0.25f;
+  ball.addComponent<RigidBody>();
+  probe(ball);
+  shape.setEnabled(true);
+  ASSERT_TRUE(physics->raycast({30, 0.2f, 0}, {0, 1, 0}, 10, kAllLayers, hit));
+  EXPECT_EQ(hit.object, &limb);
+  EXPECT_NEAR(hit.point.y, 0.75f, 1e-3f);
+  steps(60);
+  EXPECT_EQ(count("Ball:cEnter:Limb"), 1);
+  EXPECT_NEAR(ball.transform().position().y, 1.5f, 0.05f) << "the ball rests on the limb";
+  // Moved while on, it sweeps as kinematic bodies do, carrying what rests on it along.
+  for (int i = 1; i <= 10; ++i) {
+    limb.transform().setPosition({30 + 0.02f * static_cast<float>(i), 1, 0});
+    steps(1);
+  }
+  EXPECT_NEAR(rb.position().x, 30.2f, 1e-3f);
+  EXPECT_NEAR(ball.transform().position().y, 1.5f, 0.05f);
+}
+
 TEST_F(PhysicsScene, RaysHonourLayersAndReportComponents) {
   Object& nearWall = make("Near", {0, 0, 5});
   nearWall.setLayer(3);

@@ -10,8 +10,10 @@
 #include "engine/data/scene_loader.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_builder.hpp"
+#include "engine/render/mesh_library.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/mini_map.hpp"
 #include "engine/render/null_render_device.hpp"
@@ -166,6 +168,40 @@ TEST_F(RenderServiceTest, ShadowsAddOneDepthDrawPerOpaqueLitBatch) {
   EXPECT_EQ(service->lastFrameStats().drawCalls, 3);
 }
 
+// Round primitives small on screen draw in fewer segments, and always do in the shadow pass;
+// a box has no coarser self.
+TEST_F(RenderServiceTest, SmallRoundMeshesAndAllShadowsDrawTheCoarseMeshes) {
+  service->shadows = true;
+  camera("Cam", {0, 2, -10});
+  object("Sun").addComponent<Light>().transform().setEulerAngles({50, 30, 0});
+  auto limb = [&](const char* name, Vec3 at) {
+    auto& r = object(name, at).addComponent<MeshRenderer>();
+    r.mesh = "capsule";
+    return &r;
+  };
+  limb("Near", {0, 0, 0});
+  limb("Far", {0, 0, 150});
+  box("Crate", {2, 0, 0});
+  frame();
+  ASSERT_EQ(device->views.size(), 1u);
+  const MeshEntry* capsule = service->meshes().primitive("capsule");
+  const MeshEntry* crate = service->meshes().primitive("box");
+  ASSERT_EQ(capsule->farSlots.size(), 1u);
+  EXPECT_TRUE(crate->farSlots.empty());
+  auto count = [](const std::vector<MeshBatch>& batches, MeshId mesh) {
+    std::size_t n = 0;
+    for (const MeshBatch& b : batches)
+      if (b.mesh == mesh) n += b.instances.size();
+    return n;
+  };
+  const SceneQueue& q = device->views[0].queue;
+  EXPECT_EQ(count(q.batches, capsule->id), 1u) << "the near one in full";
+  EXPECT_EQ(count(q.batches, capsule->farSlots[0]), 1u) << "the far one coarse";
+  EXPECT_EQ(count(q.batches, crate->id), 1u);
+  EXPECT_EQ(count(q.shadowCasters, capsule->id), 0u);
+  EXPECT_GE(count(q.shadowCasters, capsule->farSlots[0]), 1u);
+}
+
 TEST_F(RenderServiceTest, QualityLevelSwitchesShadowsAndDistances) {
   camera("Cam");
   engine->platform().setQualityLevel(0);
@@ -265,6 +301,76 @@ TEST_F(RenderServiceTest, SharedMaterialsChangeTogetherOwnCopiesAlone) {
   EXPECT_TRUE(a.setSharedMaterials(list));
   EXPECT_EQ(a.sharedMaterials()[1], green);
   EXPECT_FALSE(a.setSharedMaterials({nullptr}));
+}
+
+// Moving renderers are sampled once a frame and every view of the frame batches from that
+// sample: what changes between frames (a material, a surface scrolled every frame) shows in the
+// next, and a renderer a camera's hook switches off between two views leaves the later one.
+TEST_F(RenderServiceTest, EveryViewOfAFrameDrawsThatFramesRenderersAndMaterials) {
+  struct HideHook : Behaviour {
+    MeshRenderer* hide = nullptr;
+    void onPreRender() override { hide->setEnabled(false); }
+  };
+  engine->registry().add<HideHook>("TestHideHook");
+  Camera& first = camera("First");
+  first.depth = 0;
+  Camera& second = camera("Second");
+  second.depth = 1;
+  MeshRenderer& a = box("A", {0, 0, 5});
+  MeshRenderer& b = box("B", {2, 0, 5});
+  auto own = b.material();
+  for (int i = 0; i < 3; ++i) {
+    own->setColor(Color(0, 0, static_cast<float>(i) / 4, 1));
+    own->setTextureOffset("_MainTex", {0.1f * static_cast<float>(i), 0});
+    frame();
+    ASSERT_EQ(device->views.size(), 2u);
+    bool found = false;
+    for (const MeshBatch& batch : device->views[1].queue.batches)
+      for (const InstanceData& inst : batch.instances)
+        if (inst.color == own->color()) {
+          found = true;
+          EXPECT_FLOAT_EQ(batch.surface.textureOffset.x, 0.1f * static_cast<float>(i));
+        }
+    EXPECT_TRUE(found) << "frame " << i;
+  }
+  // A texture scrolled every frame makes a new surface every frame; the batcher keeps a bounded
+  // table of them.
+  for (int i = 0; i < 5000; ++i) {
+    own->setTextureOffset("_MainTex", {0.0001f * static_cast<float>(i), 0});
+    engine->frame(1.0f / 60);
+  }
+  EXPECT_LE(service->batcher().batchKeyCount(), 4097u);
+  second.object().addComponent<HideHook>().hide = &a;
+  frame();
+  ASSERT_EQ(device->views.size(), 2u);
+  EXPECT_EQ(instances(device->views[0].queue), 2u);
+  EXPECT_EQ(instances(device->views[1].queue), 1u);
+}
+
+// A part moved under another parent is drawn there from the next frame, also when its old
+// parent (a bone with no renderer of its own) is gone by then.
+TEST_F(RenderServiceTest, APartMovedToAnotherParentIsDrawnThereAndOutlivesItsOldOne) {
+  camera("Cam", {0, 2, -20});
+  Object& a = object("A", {-5, 0, 0});
+  Object& b = object("B", {5, 0, 0});
+  Object& bone = engine->scene().createObject("Bone", &a);
+  bone.transform().setLocalPosition({0, 1, 0});
+  Object& part = engine->scene().createObject("Part", &bone);
+  part.addComponent<MeshRenderer>();
+  box("Other", {0, 0, 3});
+  auto partX = [&] {
+    for (const MeshBatch& batch : device->views[0].queue.batches)
+      for (const InstanceData& inst : batch.instances)
+        if (std::fabs(inst.model.m[14]) < 1e-3f) return inst.model.m[12];  // the part sits at z 0
+    return 1e9f;
+  };
+  frame();
+  EXPECT_NEAR(partX(), -5.0f, 1e-4f);
+  part.transform().setParent(&b.transform(), false);
+  engine->destroyNow(a);
+  frame();
+  EXPECT_NEAR(partX(), 5.0f, 1e-4f);
+  EXPECT_EQ(instances(device->views[0].queue), 2u);
 }
 
 TEST_F(RenderServiceTest, StaticGeometryIsMergedAndRebuiltWhenItsMaterialChanges) {

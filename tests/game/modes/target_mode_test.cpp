@@ -169,5 +169,19 @@ TEST_F(TargetModeTest, NoShotCountsBeforeTheStoryIsClosedOrAfterTheLevelIsDecide
   EXPECT_EQ(gm().remainingTarget, 1);
 }
 
+// Left alone, killers, runners and the tiger of every level walk up to their targets and strike;
+// each one's controller must have what its scripts ask of it (no line from the animation).
+TEST_F(TargetModeTest, EveryLevelPlayedToItsLossAsksNothingOfTheAnimatorsThatTheyLack) {
+  for (int level = 1; level <= 6; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const std::uint64_t from = engine->log().nextIndex();
+    open(level);
+    playOut(90);
+    EXPECT_TRUE(gc().gameOver || gc().timeOver);
+    for (const LogEntry& e : engine->log().since(from))
+      EXPECT_FALSE(e.level == LogLevel::Error && e.category == "anim") << e.text;
+  }
+}
+
 }  // namespace
 }  // namespace cc::test

@@ -2,6 +2,8 @@
 // buttons and pedals stay hidden until a finger touches the screen.
 #include "engine/core/clock.hpp"
 #include "engine/input/input_service.hpp"
+#include "engine/vehicle/vehicle_controller.hpp"
+#include "game/input/drive_button.hpp"
 #include "game/level/game_controler.hpp"
 #include "tests/game/world/world_fixture.hpp"
 
@@ -61,6 +63,34 @@ TEST_F(DesktopDriving, OnScreenControlsHideUntilAFingerIsSeen) {
   Object* buttons = engine->findByName("Buttons", true);
   ASSERT_NE(buttons, nullptr);
   EXPECT_TRUE(buttons->activeSelf()) << "the stored scheme's steering buttons";
+}
+
+// The pedals held by a finger drive the truck; a pedal hidden while held lets go.
+TEST_F(DesktopDriving, AHeldPedalDrivesAndAHiddenOneLetsGo) {
+  input().injectTouch(3, {10, 10}, TouchPhase::Began);
+  frames(1);
+  input().injectTouch(3, {10, 10}, TouchPhase::Ended);
+  frames(1);
+  Object* pedals = engine->findByName("Pedals", true);
+  ASSERT_TRUE(pedals && pedals->activeSelf());
+  std::vector<DriveButton*> buttons;
+  pedals->getComponentsInChildren(buttons);
+  DriveButton* gas = nullptr;
+  for (DriveButton* b : buttons)
+    if (b->action == "gas") gas = b;
+  ASSERT_NE(gas, nullptr);
+  VehicleController* truck = gc()->TruckScipt.get();
+  ASSERT_NE(truck, nullptr);
+  gas->onPointerDown({});
+  frames(60);
+  EXPECT_EQ(DriveButton::heldIn(*engine).size(), 1u);
+  EXPECT_EQ(truck->input.throttle, 1.0f);
+  EXPECT_GT(truck->speedKmh(), 5.0f);
+  pedals->setActive(false);
+  frames(2);
+  EXPECT_FALSE(gas->held());
+  EXPECT_TRUE(DriveButton::heldIn(*engine).empty());
+  EXPECT_EQ(truck->input.throttle, 0.0f);
 }
 
 }  // namespace

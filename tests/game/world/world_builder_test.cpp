@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/data/scene_loader.hpp"
 
 #include "engine/nav/nav_service.hpp"
@@ -19,9 +21,10 @@ namespace cc::test {
 namespace {
 
 struct WorldBuilderTest : WorldFixture {
+  // A scene that failed to build has none: the test stops there (gtest reports the exception).
   WorldBuilder& builder() {
     auto* wb = engine->scene().findObjectOfType<WorldBuilder>(true);
-    EXPECT_NE(wb, nullptr);
+    if (!wb) throw std::runtime_error("the driving scene has no WorldBuilder");
     return *wb;
   }
   bool has(const std::string& path, const char* component) {
