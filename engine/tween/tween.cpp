@@ -1,5 +1,6 @@
 #include "engine/tween/tween.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cc {
@@ -171,8 +172,9 @@ bool Tween::advance(float dt) {
   }
   elapsed_ += dt;
   if (elapsed_ >= duration_) {
-    // Whole passes at once, so a long frame cannot spin here.
-    auto whole = static_cast<long long>(elapsed_ / duration_);
+    // Whole passes at once, so a long frame cannot spin here; a count beyond any integer (a
+    // tiny duration) is held at 2^62, which no loop can tell apart.
+    auto whole = static_cast<long long>(std::min(static_cast<double>(elapsed_) / duration_, 4.6e18));
     long long left = passes_ < 0 ? whole : std::min<long long>(whole, passes_ - passesDone_);
     if (passes_ >= 0 && passesDone_ + left >= passes_) {
       if (loop_ == LoopType::PingPong && (left - 1) % 2 == 1) forward_ = !forward_;
@@ -184,6 +186,7 @@ bool Tween::advance(float dt) {
     passesDone_ = static_cast<int>(std::min<long long>(passesDone_ + left, 1 << 30));
     elapsed_ -= static_cast<float>(whole) * duration_;
     if (elapsed_ < 0) elapsed_ = 0;
+    if (elapsed_ >= duration_) elapsed_ = std::fmod(elapsed_, duration_);  // the count was held
     if (loop_ == LoopType::PingPong && whole % 2 == 1) forward_ = !forward_;
   }
   apply(elapsed_ / duration_);

@@ -166,6 +166,16 @@ TEST_F(TweenerTest, LongFrameCrossesManyPassesAtOnce) {
   tw.step(0, 0);
   tw.step(1e6f, 1e6f);
   EXPECT_EQ(tw.count(), 1u);
+  // Nor does one so short that the passes crossed outnumber any integer (a scene file's time of
+  // 1e-30 s): the count is held, the tween stays within its pass.
+  auto tiny = std::make_shared<FakeTweenTarget>();
+  tw.moveTo(tiny, {2, 0, 0}).time(1e-30f).loop(LoopType::PingPong);
+  tw.step(0, 0);
+  tw.step(1e6f, 1e6f);
+  EXPECT_EQ(tw.count(), 2u);
+  EXPECT_TRUE(std::isfinite(tiny->worldPos.x));
+  EXPECT_GE(tiny->worldPos.x, 0.0f);
+  EXPECT_LE(tiny->worldPos.x, 2.0f);
 }
 
 TEST_F(TweenerTest, JumpLandsOnTheTargetAfterItsHops) {
