@@ -12,6 +12,8 @@
 #   CC_FUZZ_RUNS=<n>        stops each target after n inputs in all instead of after the seconds
 #   CC_FUZZ_WORKERS=<n>     n processes per target on one corpus (they share what each finds)
 #   CC_FUZZ_BUILD=<folder>  where the targets are (default build/fuzz)
+#   CC_FUZZ_FLAGS="<flags>" more libFuzzer flags, e.g. -entropic=0 for long runs on a big corpus
+#                           (the entropic scheduler's bookkeeping took 20-45 % of a worker's time)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-60}
@@ -68,6 +70,8 @@ for t in "${targets[@]}"; do
   corpus=$work/$t
   seed "$t" "$corpus"
   args=("$corpus" -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$work/$t-")
+  # shellcheck disable=SC2206
+  [ -n "${CC_FUZZ_FLAGS:-}" ] && args+=($CC_FUZZ_FLAGS)
   if [ -n "${CC_FUZZ_RUNS:-}" ]; then args+=(-runs=$(( (CC_FUZZ_RUNS + workers - 1) / workers ))); else args+=(-max_total_time="$secs"); fi
   case $t in
     scene-loader*) args+=(-dict="$work/prepared/scene.dict") ;;

@@ -120,6 +120,9 @@ bool Picture::writePngFile(const std::vector<std::uint8_t>& png, const std::stri
 }
 
 bool Picture::loadPng(const std::string& path, std::string* error) {
+  // A folder opens as a stream on Linux and throws on the first read.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) { setError(error, "cannot open " + path + " (no such file)"); return false; }
   std::ifstream f(path, std::ios::binary);
   if (!f) { setError(error, "cannot open " + path); return false; }
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

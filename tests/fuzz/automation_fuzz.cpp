@@ -1,7 +1,9 @@
 // The automation line handler, as the game runs it (module and game commands): each input is up
 // to 64 lines, answered one by one. Every answer must be one JSON object with "ok". Steps are
 // cut to a few frames so the time goes into the handler, not into playing, and the virtual
-// screen is small, so a screenshot line costs a small PNG rather than a full-screen one.
+// screen is small, so a screenshot line costs a small PNG rather than a full-screen one. An input
+// ends on an empty scene: the scene it loaded is freed within it, so libFuzzer sees no growth to
+// run it again for, and every input starts from the same place.
 #include <cstdint>
 #include <sstream>
 
@@ -89,6 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (cc::fuzz::engine().platform().quitRequested()) {
     session.reset();
     cc::fuzz::resetEngine();
+  } else {
+    // Each input starts on an empty scene, as the line handler does before a first load.
+    cc::fuzz::dropScene();
   }
   cc::fuzz::finishInput();
   return 0;

@@ -11,6 +11,8 @@
 #include "engine/ads/scripted_ad_sdk.hpp"
 #include "engine/audio/clip_library.hpp"
 #include "engine/core/registry.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/modules.hpp"
 #include "engine/platform/platform.hpp"
 #include "game/audio/game_clips.hpp"
@@ -50,6 +52,15 @@ void clearScratch(const std::vector<std::string>& keep) {
     if (std::find(keep.begin(), keep.end(), entry.path().filename().string()) != keep.end()) continue;
     std::filesystem::remove_all(entry.path(), ec);
   }
+}
+
+void dropScene() {
+  if (!current) return;
+  current->scenes().switchTo(std::make_unique<Scene>(*current, "empty", -1));
+  std::vector<Object*> kept;
+  for (auto& r : current->scenes().kept().roots()) kept.push_back(r.get());
+  for (Object* o : kept) current->destroyNow(*o);
+  current->flushDestroyed();
 }
 
 void finishInput() {

@@ -21,6 +21,9 @@ void resetEngine();
 const std::filesystem::path& scratch();
 // Removes every file in the scratch folder except `keep`.
 void clearScratch(const std::vector<std::string>& keep = {});
+// Switches to an empty scene and destroys what the last scene kept across loads, so an input that
+// loaded a scene frees it before it ends.
+void dropScene();
 // Ends an input that ran on the engine: drops its log lines and its files, so the next input
 // starts from the same state, and what the input allocated is freed within it (libFuzzer runs an
 // input again and scans the whole heap for leaks whenever one ends with more allocations than frees).

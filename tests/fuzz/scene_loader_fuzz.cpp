@@ -135,11 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   e.scenes().switchTo(std::move(scene));
   for (int i = 0; i < 2 && !e.platform().quitRequested(); ++i) e.frame(1.0f / 60.0f);
   // Back to nothing, with nothing kept across loads: the next input starts from the same state.
-  e.scenes().switchTo(std::make_unique<cc::Scene>(e, "empty", -1));
-  std::vector<cc::Object*> kept;
-  for (auto& r : e.scenes().kept().roots()) kept.push_back(r.get());
-  for (cc::Object* o : kept) e.destroyNow(*o);
-  e.flushDestroyed();
+  cc::fuzz::dropScene();
   if (e.platform().quitRequested()) cc::fuzz::resetEngine();
   cc::fuzz::finishInput();
   return 0;

@@ -70,6 +70,8 @@ TEST(RenderPicture, SaveAndLoadFile) {
 
   EXPECT_FALSE(back.loadPng((dir / "missing.png").string(), &error));
   EXPECT_NE(error.find("missing.png"), std::string::npos);
+  EXPECT_FALSE(back.loadPng(dir.string(), &error));  // a folder is refused, not read
+  EXPECT_NE(error.find("cannot open"), std::string::npos);
   EXPECT_FALSE(Picture().savePng(path, &error));  // an empty picture is refused
   std::filesystem::remove_all(dir);
 }
