@@ -26,11 +26,22 @@ bool Mesh::valid(std::string* why) const {
   return true;
 }
 
+void Mesh::reserve(size_t moreVertices, size_t moreIndices) {
+  const size_t n = positions.size() + moreVertices;
+  positions.reserve(n);
+  indices.reserve(indices.size() + moreIndices);
+}
+
 void Mesh::append(const Mesh& o, const Mat4& m, Color tint, Glow g) {
   const size_t base = positions.size();
   const size_t n = o.positions.size();
-  // Keep attribute arrays aligned when only one side has them.
-  auto pad = [&](auto& v, auto def, bool need) { if (need && v.size() < base) v.resize(base, def); };
+  // Keep attribute arrays aligned when only one side has them; an array in use takes the room
+  // reserved for the positions.
+  auto pad = [&](auto& v, auto def, bool need) {
+    if (!need) return;
+    if (v.capacity() < positions.capacity()) v.reserve(positions.capacity());
+    if (v.size() < base) v.resize(base, def);
+  };
   const bool needNormals = !normals.empty() || !o.normals.empty();
   const bool needUvs = !uvs.empty() || !o.uvs.empty();
   const bool needColors = !colors.empty() || !o.colors.empty() || !(tint == Color::white());

@@ -38,6 +38,9 @@ struct Mesh {
   // None, overrides other's glow. Missing attribute arrays are filled with defaults.
   void append(const Mesh& other, const Mat4& transform = Mat4::identity(),
               Color tint = Color::white(), Glow glowGroup = Glow::None);
+  // Room for this many more vertices and indices, so the appends that follow do not reallocate
+  // (attribute arrays take the same room when an append first needs them).
+  void reserve(size_t moreVertices, size_t moreIndices);
   // Smooth normals from the area-weighted triangle normals.
   void computeNormals();
   // Splits shared vertices so each triangle has its own face normal (faceted low-poly look).

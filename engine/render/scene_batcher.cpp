@@ -133,7 +133,17 @@ void SceneBatcher::rebuildStatic(RenderService& service) {
     Key key;
     int layer, cx, cz;
   };
-  std::vector<std::pair<GroupKey, Mesh>> merged;
+  struct Part {
+    const Mesh* mesh;
+    Mat4 model;
+    Color tint;
+  };
+  struct Group {
+    GroupKey key;
+    std::vector<Part> parts;
+    std::size_t vertices = 0, indices = 0;
+  };
+  std::vector<Group> grouped;
   std::unordered_map<Key, std::vector<size_t>, KeyHash> byKey;
   for (MeshRenderer* r : scratchStatic_) {
     const MeshEntry* e = r->resolveMesh(service);
@@ -144,17 +154,29 @@ void SceneBatcher::rebuildStatic(RenderService& service) {
     const Vec3 c = model.transformPoint(e->bounds.center());
     GroupKey gk{{kNoMesh, mat->surface(), r->sortingOrder}, r->object().layer(),
                 static_cast<int>(std::floor(c.x / 128.0f)), static_cast<int>(std::floor(c.z / 128.0f))};
-    size_t slot = merged.size();
+    size_t slot = grouped.size();
     bool found = false;
     for (size_t i : byKey[gk.key]) {
-      const GroupKey& o = merged[i].first;
+      const GroupKey& o = grouped[i].key;
       if (o.layer == gk.layer && o.cx == gk.cx && o.cz == gk.cz) { slot = i; found = true; break; }
     }
     if (!found) {
       byKey[gk.key].push_back(slot);
-      merged.push_back({gk, Mesh{}});
+      grouped.push_back({gk, {}});
     }
-    merged[slot].second.append(*e->mesh, model, mat->color());
+    Group& g = grouped[slot];
+    g.parts.push_back({e->mesh.get(), model, mat->color()});
+    g.vertices += e->mesh->vertexCount();
+    g.indices += e->mesh->indices.size();
+  }
+  // Each group's mesh is sized once: a track or a town merges thousands of parts.
+  std::vector<std::pair<GroupKey, Mesh>> merged;
+  merged.reserve(grouped.size());
+  for (const Group& g : grouped) {
+    Mesh mesh;
+    mesh.reserve(g.vertices, g.indices);
+    for (const Part& part : g.parts) mesh.append(*part.mesh, part.model, part.tint);
+    merged.emplace_back(g.key, std::move(mesh));
   }
   for (auto& [gk, mesh] : merged) {
     StaticGroup g;
