@@ -76,7 +76,16 @@ bool WorldBuilder::loadTables() {
 }
 
 void WorldBuilder::awake() {
-  if (built_ || !loadTables()) return;
+  if (built_) return;
+  // One world a scene: each builder makes a whole map, so a file listing many would take minutes.
+  for (const WorldBuilder* other : scene().findObjectsOfType<WorldBuilder>(true)) {
+    if (other != this && other->built_) {
+      engine().log().error("world: " + other->object().path() + " has built this scene's world; the WorldBuilder on " +
+                               object().path() + " builds nothing", "world");
+      return;
+    }
+  }
+  if (!loadTables()) return;
   ComponentMaker make(engine());
   // Built in a holding scene that is not live, so every component has its values before its
   // first hook runs; then moved under this object.

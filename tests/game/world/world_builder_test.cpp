@@ -284,6 +284,20 @@ TEST_F(WorldBuilderTest, ABrokenTableLeavesTheSceneUnbuiltWithOneLine) {
   EXPECT_TRUE(engine->log().contains("world: levels/missing.json: cannot be read; the world is not built"));
 }
 
+TEST_F(WorldBuilderTest, ASecondBuilderInTheSceneBuildsNothing) {
+  open("driving", 1, 3);
+  const std::string first = builder().object().path();
+  const std::size_t roots = engine->scene().roots().size();
+  Object& o = engine->scene().createObject("Second");
+  o.setActive(false);
+  auto& wb = o.addComponent<WorldBuilder>();
+  o.setActive(true);
+  EXPECT_FALSE(wb.built());
+  EXPECT_EQ(o.childCount(), 0u);
+  EXPECT_EQ(engine->scene().roots().size(), roots + 1);
+  EXPECT_TRUE(engine->log().contains("world: " + first + " has built this scene's world; the WorldBuilder on Second builds nothing"));
+}
+
 // A scene whose tables cannot be read is refused by the load itself: no "ok" over an empty
 // world, and the current scene stays.
 TEST_F(WorldBuilderTest, ASceneWithBrokenTablesFailsToLoadNamingTheTable) {
