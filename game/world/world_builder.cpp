@@ -15,6 +15,7 @@
 #include "engine/vehicle/traffic_spawner.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/one_per_scene.hpp"
 #include "game/level/book_reading_script.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/world/component_maker.hpp"
@@ -76,16 +77,7 @@ bool WorldBuilder::loadTables() {
 }
 
 void WorldBuilder::awake() {
-  if (built_) return;
-  // One world a scene: each builder makes a whole map, so a file listing many would take minutes.
-  for (const WorldBuilder* other : scene().findObjectsOfType<WorldBuilder>(true)) {
-    if (other != this && other->built_) {
-      engine().log().error("world: " + other->object().path() + " has built this scene's world; the WorldBuilder on " +
-                               object().path() + " builds nothing", "world");
-      return;
-    }
-  }
-  if (!loadTables()) return;
+  if (built_ || anotherHasBuilt(*this, "WorldBuilder", "world", "world") || !loadTables()) return;
   ComponentMaker make(engine());
   // Built in a holding scene that is not live, so every component has its values before its
   // first hook runs; then moved under this object.

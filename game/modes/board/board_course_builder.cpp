@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/store/store.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/one_per_scene.hpp"
 #include "game/fx/destroy_self.hpp"
 #include "game/level/count_points.hpp"
 #include "game/level/game_controler.hpp"
@@ -96,7 +97,7 @@ std::vector<BoardFerry*> BoardCourseBuilder::ferries() const {
 }
 
 void BoardCourseBuilder::awake() {
-  if (built_) return;
+  if (built_ || anotherHasBuilt(*this, "BoardCourseBuilder", "board course", "game")) return;
   Json doc;
   std::string err = readAssetJson(engine().options().assetDir.string(), levelTable, doc);
   if (err.empty()) {

@@ -16,6 +16,7 @@
 #include "engine/vehicle/ai_driver.hpp"
 #include "engine/vehicle/chase_camera.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
+#include "game/core/one_per_scene.hpp"
 #include "game/fx/move_tween.hpp"
 #include "game/level/game_controler.hpp"
 #include "game/modes/racing/active_anim_paths.hpp"
@@ -132,7 +133,7 @@ Vec3 RaceTrackBuilder::gridPosition(int slot) const {
 }
 
 void RaceTrackBuilder::awake() {
-  if (built_) return;
+  if (built_ || anotherHasBuilt(*this, "RaceTrackBuilder", "race track", "racing")) return;
   const std::string dir = engine().options().assetDir.string();
   Json doc;
   std::string err = readAssetJson(dir, table, doc);

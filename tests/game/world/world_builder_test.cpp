@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/data/scene_loader.hpp"
@@ -13,6 +14,8 @@
 #include "engine/vehicle/traffic_manager.hpp"
 #include "engine/vehicle/vehicle_controller.hpp"
 #include "game/level/game_controler.hpp"
+#include "game/modes/board/board_course_builder.hpp"
+#include "game/modes/racing/race_track_builder.hpp"
 #include "game/world/autopilot.hpp"
 #include "game/world/world_builder.hpp"
 #include "tests/game/world/world_fixture.hpp"
@@ -284,18 +287,40 @@ TEST_F(WorldBuilderTest, ABrokenTableLeavesTheSceneUnbuiltWithOneLine) {
   EXPECT_TRUE(engine->log().contains("world: levels/missing.json: cannot be read; the world is not built"));
 }
 
+// The career world, a race track and a board course are each built once a scene: another
+// builder of the same kind, set up like the first, says so and adds nothing.
 TEST_F(WorldBuilderTest, ASecondBuilderInTheSceneBuildsNothing) {
-  open("driving", 1, 3);
-  const std::string first = builder().object().path();
-  const std::size_t roots = engine->scene().roots().size();
-  Object& o = engine->scene().createObject("Second");
-  o.setActive(false);
-  auto& wb = o.addComponent<WorldBuilder>();
-  o.setActive(true);
-  EXPECT_FALSE(wb.built());
-  EXPECT_EQ(o.childCount(), 0u);
-  EXPECT_EQ(engine->scene().roots().size(), roots + 1);
-  EXPECT_TRUE(engine->log().contains("world: " + first + " has built this scene's world; the WorldBuilder on Second builds nothing"));
+  auto objects = [this] {
+    std::size_t n = 0;
+    std::function<void(const Object&)> walk = [&](const Object& o) {
+      ++n;
+      for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
+    };
+    for (const auto& r : engine->scene().roots()) walk(*r);
+    return n;
+  };
+  auto check = [&]<class T>(const char* sceneName, const std::string& typeName, const std::string& what, auto configure) {
+    SCOPED_TRACE(sceneName);
+    open(sceneName, 1, 3);
+    const T* first = engine->scene().findObjectOfType<T>(true);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->built());
+    const std::size_t before = objects();
+    Object& o = engine->scene().createObject("Second");
+    o.setActive(false);
+    auto& second = o.addComponent<T>();
+    configure(second, *first);
+    o.setActive(true);
+    EXPECT_FALSE(second.built());
+    EXPECT_EQ(objects(), before + 1);
+    EXPECT_TRUE(engine->log().contains(first->object().path() + " has built this scene's " + what + "; the " + typeName +
+                                       " on Second builds nothing"));
+  };
+  auto asIs = [](auto&, const auto&) {};
+  check.operator()<WorldBuilder>("driving", "WorldBuilder", "world", asIs);
+  check.operator()<RaceTrackBuilder>("racing", "RaceTrackBuilder", "race track", asIs);
+  check.operator()<BoardCourseBuilder>("board_course", "BoardCourseBuilder", "board course",
+                                       [](BoardCourseBuilder& b, const BoardCourseBuilder& a) { b.levelsParent = a.levelsParent; });
 }
 
 // A scene whose tables cannot be read is refused by the load itself: no "ok" over an empty
