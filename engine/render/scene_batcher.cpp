@@ -1,5 +1,6 @@
 #include "engine/render/scene_batcher.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -62,6 +63,12 @@ bool staticCandidate(MeshRenderer* r, const MeshEntry* e) { return r->isStatic &
 Mat4 scaled(Mat4 m, Vec3 s) {
   for (int i = 0; i < 4; ++i) { m.m[i] *= s.x; m.m[4 + i] *= s.y; m.m[8 + i] *= s.z; }
   return m;
+}
+// The 128 m cell of static grouping along an axis. Positions past any map share the outermost
+// cells, and a position that is not a number (a body thrown by absurd physics) the middle one.
+int cellOf(float v) {
+  const float cell = std::floor(v / 128.0f);
+  return std::isfinite(cell) ? static_cast<int>(std::clamp(cell, -1.0e6f, 1.0e6f)) : 0;
 }
 // Keys made beyond this start the table afresh (a texture scrolled every frame makes a new
 // surface every frame).
@@ -152,8 +159,7 @@ void SceneBatcher::rebuildStatic(RenderService& service) {
     if (!staticCandidate(r, e) || !e->mesh) continue;
     const Mat4 model = r->modelMatrix();
     const Vec3 c = model.transformPoint(e->bounds.center());
-    GroupKey gk{{kNoMesh, mat->surface(), r->sortingOrder}, r->object().layer(),
-                static_cast<int>(std::floor(c.x / 128.0f)), static_cast<int>(std::floor(c.z / 128.0f))};
+    GroupKey gk{{kNoMesh, mat->surface(), r->sortingOrder}, r->object().layer(), cellOf(c.x), cellOf(c.z)};
     size_t slot = grouped.size();
     bool found = false;
     for (size_t i : byKey[gk.key]) {

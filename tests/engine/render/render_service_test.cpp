@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 #include "engine/automation/automation.hpp"
 #include "engine/core/engine.hpp"
@@ -400,6 +401,19 @@ TEST_F(RenderServiceTest, StaticGeometryIsMergedAndRebuiltWhenItsMaterialChanges
   engine->scene().find("Wall0")->setActive(false);
   frame();
   EXPECT_EQ(service->lastFrameStats().triangles, 39 * 12 + 20 * 2 + 20 * 2);
+}
+
+// Static parts far past any map or at a position that is not a number (a body thrown by
+// broken physics) are still grouped, each kind in a cell of its own, and drawn without fault.
+TEST_F(RenderServiceTest, StaticGeometryFarAwayOrNotANumberIsGroupedWithoutFault) {
+  camera("Cam", {0, 20, -60});
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (Vec3 at : {Vec3{1e30f, 0, -1e30f}, Vec3{nan, 0, nan}, Vec3{0, 0, 0}}) {
+    MeshRenderer& r = box("Part", at);
+    r.isStatic = true;
+  }
+  frame();
+  EXPECT_EQ(service->lastFrameStats().drawCalls, 1) << "only the part at the origin is in view";
 }
 
 TEST_F(RenderServiceTest, ScreenCaptureWritesAPngOfTheScreenAtTheEndOfTheFrame) {
