@@ -175,25 +175,21 @@ void SceneBatcher::rebuildStatic(RenderService& service) {
     g.vertices += e->mesh->vertexCount();
     g.indices += e->mesh->indices.size();
   }
-  // Each group's mesh is sized once: a track or a town merges thousands of parts.
-  std::vector<std::pair<GroupKey, Mesh>> merged;
-  merged.reserve(grouped.size());
-  for (const Group& g : grouped) {
+  // Each group's mesh is sized once (a track or a town merges thousands of parts), handed to the
+  // device and dropped before the next is made.
+  for (const Group& group : grouped) {
     Mesh mesh;
-    mesh.reserve(g.vertices, g.indices);
-    for (const Part& part : g.parts) mesh.append(*part.mesh, part.model, part.tint);
-    merged.emplace_back(g.key, std::move(mesh));
-  }
-  for (auto& [gk, mesh] : merged) {
+    mesh.reserve(group.vertices, group.indices);
+    for (const Part& p : group.parts) mesh.append(*p.mesh, p.model, p.tint);
     StaticGroup g;
     g.mesh = service.device().createMesh(mesh);
     if (g.mesh == kNoMesh) continue;
-    g.surface = gk.key.surface;
+    g.surface = group.key.key.surface;
     const Bounds b = mesh.bounds();
     g.centre = b.center();
     g.radius = b.radius();
-    g.layer = gk.layer;
-    g.order = gk.key.order;
+    g.layer = group.key.layer;
+    g.order = group.key.key.order;
     groups_.push_back(g);
   }
 }
