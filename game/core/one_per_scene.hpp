@@ -11,10 +11,10 @@ namespace cc {
 
 // True, with one error line, when another T of the builder's scene has already built.
 template <class T>
-bool anotherHasBuilt(const T& self, const std::string& typeName, const std::string& what, const char* category) {
+bool anotherHasBuilt(const T& self, const std::string& what, const char* category) {
   for (const T* other : self.scene().template findObjectsOfType<T>(true)) {
     if (other == &self || !other->built()) continue;
-    self.engine().log().error(other->object().path() + " has built this scene's " + what + "; the " + typeName + " on " +
+    self.engine().log().error(other->object().path() + " has built this scene's " + what + "; the " + self.typeInfo()->name + " on " +
                                   self.object().path() + " builds nothing",
                               category);
     return true;

@@ -77,7 +77,7 @@ bool WorldBuilder::loadTables() {
 }
 
 void WorldBuilder::awake() {
-  if (built_ || anotherHasBuilt(*this, "WorldBuilder", "world", "world") || !loadTables()) return;
+  if (built_ || anotherHasBuilt(*this, "world", "world") || !loadTables()) return;
   ComponentMaker make(engine());
   // Built in a holding scene that is not live, so every component has its values before its
   // first hook runs; then moved under this object.

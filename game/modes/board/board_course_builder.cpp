@@ -97,7 +97,7 @@ std::vector<BoardFerry*> BoardCourseBuilder::ferries() const {
 }
 
 void BoardCourseBuilder::awake() {
-  if (built_ || anotherHasBuilt(*this, "BoardCourseBuilder", "board course", "game")) return;
+  if (built_ || anotherHasBuilt(*this, "board course", "game")) return;
   Json doc;
   std::string err = readAssetJson(engine().options().assetDir.string(), levelTable, doc);
   if (err.empty()) {

@@ -133,7 +133,7 @@ Vec3 RaceTrackBuilder::gridPosition(int slot) const {
 }
 
 void RaceTrackBuilder::awake() {
-  if (built_ || anotherHasBuilt(*this, "RaceTrackBuilder", "race track", "racing")) return;
+  if (built_ || anotherHasBuilt(*this, "race track", "racing")) return;
   const std::string dir = engine().options().assetDir.string();
   Json doc;
   std::string err = readAssetJson(dir, table, doc);
