@@ -403,8 +403,8 @@ TEST_F(RenderServiceTest, StaticGeometryIsMergedAndRebuiltWhenItsMaterialChanges
   EXPECT_EQ(service->lastFrameStats().triangles, 39 * 12 + 20 * 2 + 20 * 2);
 }
 
-// Static parts far past any map or at a position that is not a number (a body thrown by
-// broken physics) are still grouped, each kind in a cell of its own, and drawn without fault.
+// Static parts far past any map (the outermost cell) or at a position that is not a number (a
+// body thrown by broken physics: the middle cell) are grouped and drawn without fault.
 TEST_F(RenderServiceTest, StaticGeometryFarAwayOrNotANumberIsGroupedWithoutFault) {
   camera("Cam", {0, 20, -60});
   const float nan = std::numeric_limits<float>::quiet_NaN();
