@@ -7,7 +7,8 @@
 #   targets: scene-loader level-tables automation store-open (default: all four), and two slower
 #   corpora for long runs: scene-loader-assets (the scene loader over whole asset scenes and
 #   prefabs; scene-loader itself starts from one small object per component type) and
-#   automation-sessions (the line handler over the golden sessions, which load whole game scenes)
+#   automation-sessions (the line handler over the golden sessions, which load whole game scenes;
+#   the automation target itself loads a small sample where a line asks for the career world)
 #   CC_FUZZ_WORK=<folder>   keeps the corpus there (default build/fuzz/corpus)
 #   CC_FUZZ_RUNS=<n>        stops each target after n inputs in all instead of after the seconds
 #   CC_FUZZ_WORKERS=<n>     n processes per target on one corpus (they share what each finds)
@@ -78,6 +79,8 @@ for t in "${targets[@]}"; do
     automation*) [ -f "$work/prepared/automation.dict" ] || CC_FUZZ_PREPARE="$work/prepared" "$build/cargochase-automation-fuzz" >/dev/null 2>&1
                  args+=(-dict="$work/prepared/automation.dict") ;;
   esac
+  whole=0
+  [ "$t" = automation-sessions ] && whole=1
   # Worker 1 logs to <target>.log, the others to <target>.<n>.log.
   logs=() pids=()
   started=$(date +%s)
@@ -85,7 +88,7 @@ for t in "${targets[@]}"; do
     log=$work/$t.log
     [ "$w" -gt 1 ] && log=$work/$t.$w.log
     logs+=("$log")
-    "$exe" "${args[@]}" >"$log" 2>&1 &
+    CC_FUZZ_WHOLE_SCENES=$whole "$exe" "${args[@]}" >"$log" 2>&1 &
     pids+=($!)
   done
   # The first worker to find something stops the others.

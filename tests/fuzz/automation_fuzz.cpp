@@ -4,7 +4,16 @@
 // screen is small, so a screenshot line costs a small PNG rather than a full-screen one. An input
 // ends on an empty scene: the scene it loaded is freed within it, so libFuzzer sees no growth to
 // run it again for, and every input starts from the same place.
+//
+// A `load` line naming a scene that builds the career world (1.8 km of terrain, roads, scenery
+// and a navigation mesh) loads the driving course sample instead: the world takes about 0.4 s
+// under the sanitizers, 5 to 20 times any other scene, and inputs that load it took four fifths of
+// the target's time. The world's build is fuzzed by the level tables and the scene loader; the
+// sessions corpus (CC_FUZZ_WHOLE_SCENES=1, set by scripts/fuzz.sh) and the soak load it whole.
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "engine/automation/automation.hpp"
@@ -42,10 +51,48 @@ cc::Automation& automation() {
   return *session;
 }
 
+constexpr const char* kWorldStandIn = "samples/driving_course";
+
+// The scenes of the list whose file holds a WorldBuilder, by number and by name; none when whole
+// scenes are asked for.
+struct WorldScenes {
+  std::set<int> numbers;
+  std::set<std::string> names;
+};
+
+const WorldScenes& worldScenes() {
+  static const WorldScenes scenes = [] {
+    WorldScenes w;
+    if (const char* whole = std::getenv("CC_FUZZ_WHOLE_SCENES"); whole && std::string(whole) == "1") return w;
+    const auto& list = cc::fuzz::engine().scenes().sceneList();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      Json scene;
+      if (!cc::readAssetJson(CC_ASSET_DIR, "scenes/" + list[i] + ".json", scene).empty()) continue;
+      if (scene.dump().find("\"WorldBuilder\"") == std::string::npos) continue;
+      w.numbers.insert(static_cast<int>(i));
+      w.names.insert(list[i]);
+    }
+    return w;
+  }();
+  return scenes;
+}
+
+bool buildsWorld(const Json& scene) {
+  if (scene.is_string()) return worldScenes().names.count(scene.get<std::string>()) != 0;
+  if (!scene.is_number()) return false;
+  const double n = scene.get<double>();
+  return n >= 0 && n < 1e6 && n == std::floor(n) && worldScenes().numbers.count(static_cast<int>(n)) != 0;
+}
+
+// The line as the target runs it: steps cut to a few frames, the career world's scenes stood in.
 std::string shortened(const std::string& line) {
   Json req = Json::parse(line, nullptr, false);
   if (!req.is_object()) return line;
   bool changed = false;
+  if (req.contains("cmd") && req["cmd"] == "load" && req.contains("scene") && buildsWorld(req["scene"])) {
+    req["scene"] = kWorldStandIn;
+    changed = true;
+  }
   for (const char* key : {"frames", "seconds"}) {
     if (req.contains(key) && req[key].is_number() && req[key].get<double>() > 3) {
       req[key] = 3;
