@@ -6,9 +6,9 @@
 // run it again for, and every input starts from the same place.
 //
 // A `load` line naming a scene that builds the career world (1.8 km of terrain, roads, scenery
-// and a navigation mesh) loads the driving course sample instead: the world takes about 0.4 s
-// under the sanitizers, 5 to 20 times any other scene, and inputs that load it took four fifths of
-// the target's time. The world's build is fuzzed by the level tables and the scene loader; the
+// and a navigation mesh) loads the small driving sample instead (a truck, the game controller and
+// its HUD): the world takes about 0.4 s under the sanitizers, 5 to 20 times any other scene, and
+// inputs that load it took four fifths of the target's time. The world's build is fuzzed by the level tables and the scene loader; the
 // sessions corpus (CC_FUZZ_WHOLE_SCENES=1, set by scripts/fuzz.sh) and the soak load it whole.
 #include <cmath>
 #include <cstdint>
@@ -51,7 +51,7 @@ cc::Automation& automation() {
   return *session;
 }
 
-constexpr const char* kWorldStandIn = "samples/driving_course";
+constexpr const char* kWorldStandIn = "samples/driving_min";
 
 // The scenes of the list whose file holds a WorldBuilder, by number and by name; none when whole
 // scenes are asked for.
