@@ -5,11 +5,11 @@
 // ends on an empty scene: the scene it loaded is freed within it, so libFuzzer sees no growth to
 // run it again for, and every input starts from the same place.
 //
-// A `load` line naming a scene that builds the career world (1.8 km of terrain, roads, scenery
-// and a navigation mesh) loads the small driving sample instead (a truck, the game controller and
-// its HUD): the world takes about 0.4 s under the sanitizers, 5 to 20 times any other scene, and
-// inputs that load it took four fifths of the target's time. The world's build is fuzzed by the level tables and the scene loader; the
-// sessions corpus (CC_FUZZ_WHOLE_SCENES=1, set by scripts/fuzz.sh) and the soak load it whole.
+// A `load` line naming a scene that builds the career world (1.8 km of terrain, roads, scenery,
+// a navigation mesh) loads the small driving sample instead (a truck, the game controller, its
+// HUD): the world takes 0.4 s under the sanitizers, 5 to 20 times any other scene, and inputs that
+// load it took four fifths of the target's time. The level tables and the scene loader fuzz its
+// build; the sessions corpus (CC_FUZZ_WHOLE_SCENES=1, from scripts/fuzz.sh) and the soak load it.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
